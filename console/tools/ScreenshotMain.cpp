@@ -1,0 +1,32 @@
+#include "console/ConsoleWindow.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+// Saves a picture of the console window as the display shows it, for the
+// README and for reviewing the artwork: rm640-screenshot FILE.png [compact]
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2)
+        return 2;
+    const LayoutId layout =
+        arguments.contains(QStringLiteral("compact")) ? LayoutId::MainFrmSmall : LayoutId::MainFrmBig;
+
+    ConsoleWindow window(layout);
+    window.ShowMusicPage(0);
+    window.ShowKtvEffBank(0);
+    window.show();
+
+    // Long enough for the display to draw the window once.
+    QTimer::singleShot(700, &app, [&] {
+        QPixmap shot = window.screen()->grabWindow(window.winId());
+        if (shot.isNull())
+            shot = window.grab();
+        QApplication::exit(shot.save(arguments.at(1)) ? 0 : 1);
+    });
+    return QApplication::exec();
+}
