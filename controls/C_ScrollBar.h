@@ -32,7 +32,8 @@ public:
     // Shown as given until the next re-format of the tip.
     void setValueTip(const QString &newValue);
     QString ValueTip() const { return m_valueTip; }
-    // Value becomes half the new maximum.
+    // Value becomes half the new maximum, ties to even. A maximum below 1
+    // counts as 1 here and in the preview.
     void setMaxValue(int newValue);
     // Value stays, lowered to the new maximum when above it.
     void setMaxValuePreview(int newValue);

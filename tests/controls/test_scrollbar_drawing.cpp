@@ -34,23 +34,33 @@ void expectPixels(const QImage &image, std::initializer_list<Probe> probes)
             << "at " << p.x << "," << p.y;
 }
 
-// A fader with empty labels, so only the lines of the face show.
+// Empty labels, so only the lines of the face show; MaxValue 10.
+void clearLabels(C_ScrollBar &fader)
+{
+    fader.setTitle(QString());
+    fader.setText1(QString());
+    fader.setText2(QString());
+    fader.setText3(QString());
+    fader.setValueTipType(valuetip::ValueTipUnchanged);
+    fader.setValueTip(QString());
+    fader.setMaxValue(10);
+}
+
+QImage grabFace(C_ScrollBar &fader)
+{
+    return fader.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 class FaderFace : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        fader.setTitle(QString());
-        fader.setText1(QString());
-        fader.setText2(QString());
-        fader.setText3(QString());
-        fader.setValueTipType(valuetip::ValueTipUnchanged);
-        fader.setValueTip(QString());
-        fader.setMaxValue(10);
+        clearLabels(fader);
         fader.resize(100, 100);
     }
 
-    QImage face() { return fader.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage face() { return grabFace(fader); }
 
     C_ScrollBar fader;
 };
@@ -225,24 +235,15 @@ TEST_F(FaderFace, LabelsStandInTheirPlaces)
 
 TEST_F(FaderFace, CaptionsClipToTheirBoxesAndMoveWithTheTallVariant)
 {
-    const QImage bare = face();
     fader.setText1("WWWWWWWWWWWWWW");
     fader.setText3("-12dB");
     fader.setShowSize(true);
     fader.resize(100, 50);
-    const QImage tallBare = [&] {
-        C_ScrollBar plain;
-        plain.setTitle(QString());
-        plain.setText1(QString());
-        plain.setText2(QString());
-        plain.setText3(QString());
-        plain.setValueTipType(valuetip::ValueTipUnchanged);
-        plain.setValueTip(QString());
-        plain.setMaxValue(10);
-        plain.setShowSize(true);
-        plain.resize(100, 50);
-        return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }();
+    C_ScrollBar plain;
+    clearLabels(plain);
+    plain.setShowSize(true);
+    plain.resize(100, 50);
+    const QImage tallBare = grabFace(plain);
     const QImage labelled = face();
     const QRect top = inked(labelled, tallBare, QRect(0, 20, 100, 25));
     EXPECT_EQ(top.left(), 0);
