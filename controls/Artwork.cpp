@@ -301,7 +301,8 @@ QImage paintSelectorHeader(bool compact, bool pressed)
     painter.drawLine(0, height - 1, width - 1, height - 1);
     painter.drawLine(width - 1, 0, width - 1, height - 1);
 
-    const QRectF button(width - 16, 2, 14, height - 3);
+    // Narrow enough to leave the caption's longest item clear.
+    const QRectF button(width - 13, 2, 11, height - 3);
     painter.setPen(Qt::NoPen);
     painter.setBrush(verticalGradient(button, 0x00D4D4D4, 0x00929292));
     painter.drawRect(button);
@@ -310,7 +311,7 @@ QImage paintSelectorHeader(bool compact, bool pressed)
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = button.center() + QPointF(0.5, 0.0);
-    const qreal half = compact ? 3.5 : 4.0;
+    const qreal half = compact ? 3.0 : 3.5;
     const QPointF triangle[3] = {
         centre + QPointF(-half, -half / 2),
         centre + QPointF(half, -half / 2),

@@ -45,6 +45,13 @@ C_ComboBox::C_ComboBox(QWidget *parent)
     resize(artwork::selectorHeader(m_showSize, false).size());
 }
 
+C_ComboBox::~C_ComboBox()
+{
+    // The list outlives this part of the object: it goes with the QWidget
+    // base, and may report its deactivation on the way.
+    disconnect(m_list, nullptr, this, nullptr);
+}
+
 void C_ComboBox::AddItem(const QString &ItemStr)
 {
     m_list->addItem(ItemStr);

@@ -17,6 +17,7 @@ class C_ComboBox : public SkinnedControl
     Q_OBJECT
 public:
     explicit C_ComboBox(QWidget *parent = nullptr);
+    ~C_ComboBox() override;
 
     // Appends an item; the first one becomes the selection. The header
     // caption does not change.

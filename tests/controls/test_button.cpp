@@ -151,6 +151,7 @@ TEST(Button, CaptionTextsWithAndWithoutStoredProperties)
 {
     C_Button placed;
     EXPECT_EQ(placed.Caption(), QStringLiteral("文字"));
+    EXPECT_EQ(placed.cursor().shape(), Qt::ArrowCursor);
 
     C_Button loaded;
     loaded.readProperties(MemoryPropertyBag{{"ButtonIndex", 1}});

@@ -67,6 +67,7 @@ TEST_F(ComboTest, AddItemSelectsTheFirstItemButLeavesTheHeader)
 {
     EXPECT_EQ(combo->captionLabel().text, "0");
     EXPECT_EQ(combo->TopIndex(), 0);
+    EXPECT_EQ(combo->cursor().shape(), Qt::ArrowCursor);
 
     QSignalSpy clicks(combo, &C_ComboBox::Click);
     combo->setTopIndex(0);
@@ -229,6 +230,15 @@ TEST_F(ComboTest, HidingTheSelectorClosesItsList)
     pressHeader();
     combo->hide();
     EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(ComboTest, DestroyingTheSelectorWithItsListActiveIsSafe)
+{
+    pressHeader();
+    activate(list);
+    delete combo;
+    settle();
+    EXPECT_TRUE(host.findChildren<ComboList *>().isEmpty());
 }
 
 TEST(ComboBox, ShowSizeReadAtLoadSetsPictureSizeAndCaptionLayout)

@@ -1,5 +1,6 @@
 #include "controls/Artwork.h"
 #include "controls/C_Option.h"
+#include "controls/HandCursor.h"
 #include "controls/Units.h"
 #include "tests/support/SyntheticInput.h"
 
@@ -39,6 +40,7 @@ TEST(Option, WithoutStoredPropertiesShowsTheDarkDotAndLabel1)
     EXPECT_EQ(option.captionLabel().colour, DarkGrey);
     EXPECT_EQ(option.captionLabel().posTwips, QPoint(280, 0));
     EXPECT_EQ(option.captionLabel().sizeTwips, QSize(1455, 255));
+    EXPECT_EQ(option.cursor().hotSpot(), handCursor().hotSpot());
     const QImage image = shown(option);
     EXPECT_EQ(image.copy(0, 0, 16, 17), artwork::optionDot(false));
     EXPECT_GT(pixelsOfColour(image, QRect(19, 0, 97, 17), DarkGrey), 0);
