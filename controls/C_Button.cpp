@@ -5,11 +5,9 @@
 #include "controls/Units.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
-const quint32 BackgroundColour = 0x003D3F3F;
 const quint32 CaptionColour = 0x00E3E1DF;
 const quint32 PressedCaptionColour = 0x00FFC0C0;
 const qreal LargeCaptionPoints = 12.0;
@@ -31,13 +29,12 @@ const StateLook StateLooks[artwork::ButtonStateCount] = {
 } // namespace
 
 C_Button::C_Button(QWidget *parent)
-    : SkinnedControl(parent)
+    : PictureControl(0x003D3F3F, parent)
     , m_shownPicture(&artwork::buttonFace(0, Normal))
 {
     // Moves without a button held drive the hover look and MouseEnter; Qt
     // delivers the leave events that end it on every platform.
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
 
     m_label.text = QStringLiteral("文字");
     m_label.font = captionFont(QStringLiteral("Arial"), LargeCaptionPoints, false);
@@ -88,10 +85,13 @@ void C_Button::writeProperties(PropertyBag &bag) const
 
 void C_Button::fitToPicture()
 {
-    const QImage &normal = artwork::buttonFace(m_buttonIndex, Normal);
-    if (!normal.isNull() && size() != normal.size())
-        resize(normal.size());
+    applySizeRule();
     centreCaption();
+}
+
+QSize C_Button::ruleSize() const
+{
+    return artwork::buttonFace(m_buttonIndex, Normal).size();
 }
 
 // Centred on the label's width in its font of the moment; a later change of
@@ -112,20 +112,6 @@ void C_Button::showButton()
         m_label.posTwips.setY(StateLooks[m_state].topTwips);
     }
     update();
-}
-
-void C_Button::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), units::winColour(BackgroundColour));
-    painter.drawImage(0, 0, *m_shownPicture);
-    m_label.paint(painter);
-}
-
-void C_Button::resizeEvent(QResizeEvent *event)
-{
-    SkinnedControl::resizeEvent(event);
-    fitToPicture();
 }
 
 void C_Button::mousePressEvent(QMouseEvent *)
@@ -167,7 +153,7 @@ void C_Button::mouseReleaseEvent(QMouseEvent *event)
 
 void C_Button::leaveEvent(QEvent *event)
 {
-    SkinnedControl::leaveEvent(event);
+    PictureControl::leaveEvent(event);
     if (!m_pointerInside)
         return;
     m_pointerInside = false;

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "controls/CaptionLabel.h"
-#include "controls/SkinnedControl.h"
-
-#include <QImage>
+#include "controls/PictureControl.h"
 
 // The image button: a pill picture with a centred caption that shows a
 // normal, a hover and a pressed look, and raises Click when a press on it
 // ends, wherever the pointer is released.
-class C_Button : public SkinnedControl
+class C_Button : public PictureControl
 {
     Q_OBJECT
 public:
@@ -31,7 +29,7 @@ public:
     void writeProperties(PropertyBag &bag) const override;
 
     // What the last drawing shows: the picture (null for none) and the caption.
-    const QImage &shownPicture() const { return *m_shownPicture; }
+    const QImage &shownPicture() const override { return *m_shownPicture; }
     const CaptionLabel &captionLabel() const { return m_label; }
 
 signals:
@@ -40,8 +38,10 @@ signals:
     void Click();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // The size of the set's normal picture; the caption is centred again.
+    QSize ruleSize() const override;
+    void resized() override { centreCaption(); }
+    const CaptionLabel *caption() const override { return &m_label; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -5,12 +5,10 @@
 #include "controls/Units.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QScreen>
 
 namespace {
 
-const quint32 BackgroundColour = 0x007F7F7F;
 const quint32 CaptionColour = 0x00FFFFC0;
 const QSize CaptionSizeTwips(1095, 255);
 const int CaptionLeftTwips = 40;
@@ -28,11 +26,9 @@ const CaptionLayout CompactCaption = {10, 9.0};
 } // namespace
 
 C_ComboBox::C_ComboBox(QWidget *parent)
-    : SkinnedControl(parent)
+    : PictureControl(0x007F7F7F, parent)
     , m_list(new ComboList(this))
 {
-    // A press on the header takes the focus; losing it closes the list.
-    setFocusPolicy(Qt::ClickFocus);
     m_list->hide();
     m_list->resize(artwork::selectorHeader(false, false).width(), 0);
     connect(m_list, &ComboList::pressed, this, &C_ComboBox::rowPressed);
@@ -42,7 +38,7 @@ C_ComboBox::C_ComboBox(QWidget *parent)
     m_label.colour = units::winColour(CaptionColour);
     m_label.sizeTwips = CaptionSizeTwips;
     layOutCaption();
-    resize(artwork::selectorHeader(m_showSize, false).size());
+    applySizeRule();
 }
 
 C_ComboBox::~C_ComboBox()
@@ -106,21 +102,9 @@ void C_ComboBox::layOutCaption()
     m_label.font = captionFont(QStringLiteral("Arial"), layout.points, true);
 }
 
-void C_ComboBox::paintEvent(QPaintEvent *)
+QSize C_ComboBox::ruleSize() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), units::winColour(BackgroundColour));
-    painter.drawImage(0, 0, shownPicture());
-    m_label.paint(painter);
-}
-
-void C_ComboBox::resizeEvent(QResizeEvent *event)
-{
-    SkinnedControl::resizeEvent(event);
-    const QSize header = artwork::selectorHeader(m_showSize, false).size();
-    if (size() != header)
-        resize(header);
-    showCombo();
+    return artwork::selectorHeader(m_showSize, false).size();
 }
 
 void C_ComboBox::showCombo()
@@ -188,7 +172,7 @@ void C_ComboBox::rowPressed()
 
 void C_ComboBox::focusOutEvent(QFocusEvent *event)
 {
-    SkinnedControl::focusOutEvent(event);
+    PictureControl::focusOutEvent(event);
     // The list's own window taking the activation is no loss of focus.
     if (m_listOpen && !m_list->isActiveWindow())
         closeList();
@@ -207,7 +191,7 @@ void C_ComboBox::listDeactivated()
 
 void C_ComboBox::hideEvent(QHideEvent *event)
 {
-    SkinnedControl::hideEvent(event);
+    PictureControl::hideEvent(event);
     if (m_listOpen)
         closeList();
 }

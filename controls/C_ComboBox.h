@@ -1,9 +1,7 @@
 #pragma once
 
 #include "controls/CaptionLabel.h"
-#include "controls/SkinnedControl.h"
-
-#include <QImage>
+#include "controls/PictureControl.h"
 
 class ComboList;
 
@@ -12,7 +10,7 @@ class ComboList;
 // window of its own. A press on the header opens or closes the list; a press
 // on a row closes it and raises Click with the row's index; the selector
 // losing the focus closes it without an event.
-class C_ComboBox : public SkinnedControl
+class C_ComboBox : public PictureControl
 {
     Q_OBJECT
 public:
@@ -35,7 +33,7 @@ public:
     void writeProperties(PropertyBag &bag) const override;
 
     // What the header shows now: its picture and its caption.
-    const QImage &shownPicture() const;
+    const QImage &shownPicture() const override;
     const CaptionLabel &captionLabel() const { return m_label; }
 
 signals:
@@ -44,8 +42,10 @@ signals:
     void Click(int E_Index);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // The size of the header picture of its size; then the header is drawn.
+    QSize ruleSize() const override;
+    void resized() override { showCombo(); }
+    const CaptionLabel *caption() const override { return &m_label; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

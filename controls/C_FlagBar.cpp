@@ -6,24 +6,18 @@
 #include "controls/Units.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-
-namespace {
-const quint32 BackgroundColour = 0x003D3F3F;
-}
 
 C_FlagBar::C_FlagBar(QWidget *parent)
-    : SkinnedControl(parent)
+    : PictureControl(0x003D3F3F, parent)
 {
     setCursor(handCursor());
-    setFocusPolicy(Qt::ClickFocus);
-    sizeToPicture();
+    applySizeRule();
 }
 
 void C_FlagBar::setButtonStyle(int newValue)
 {
     m_buttonStyle = toByteValue(newValue);
-    sizeToPicture();
+    applySizeRule();
     update();
     reportChanged("ButtonStyle");
 }
@@ -59,24 +53,9 @@ const QImage &C_FlagBar::shownPicture() const
     return artwork::switchFace(m_buttonStyle, m_switchOn);
 }
 
-void C_FlagBar::paintEvent(QPaintEvent *)
+QSize C_FlagBar::ruleSize() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), units::winColour(BackgroundColour));
-    painter.drawImage(0, 0, shownPicture());
-}
-
-void C_FlagBar::resizeEvent(QResizeEvent *event)
-{
-    SkinnedControl::resizeEvent(event);
-    sizeToPicture();
-}
-
-void C_FlagBar::sizeToPicture()
-{
-    const QImage &off = artwork::switchFace(m_buttonStyle, false);
-    if (!off.isNull() && size() != off.size())
-        resize(off.size());
+    return artwork::switchFace(m_buttonStyle, false).size();
 }
 
 void C_FlagBar::mousePressEvent(QMouseEvent *event)

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "controls/SkinnedControl.h"
-
-#include <QImage>
+#include "controls/PictureControl.h"
 
 // The slide switch: a press right of its middle turns it on, left of it off,
 // exactly on it keeps it; every press raises Click after the switch moved.
-class C_FlagBar : public SkinnedControl
+class C_FlagBar : public PictureControl
 {
     Q_OBJECT
 public:
@@ -25,20 +23,17 @@ public:
     void readProperties(const PropertyBag &bag) override;
     void writeProperties(PropertyBag &bag) const override;
 
-    // The picture shown now; null when ButtonStyle names no pair.
-    const QImage &shownPicture() const;
+    const QImage &shownPicture() const override;
 
 signals:
     void Click();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // The size of the pair's off picture.
+    QSize ruleSize() const override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void sizeToPicture();
-
     quint8 m_buttonStyle = 0;
     bool m_switchOn = false;
     bool m_valueInvert = false;

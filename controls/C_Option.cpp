@@ -5,10 +5,8 @@
 #include "controls/Units.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
-const quint32 BackgroundColour = 0x007F7F7F;
 const quint32 SelectedCaptionColour = 0x0000FFFF;
 const quint32 CaptionColour = 0x003E4040;
 const int MinimumWidthTwips = 500;
@@ -19,17 +17,15 @@ const QSize CaptionSizeTwips(1455, 255);
 }
 
 C_Option::C_Option(QWidget *parent)
-    : SkinnedControl(parent)
+    : PictureControl(0x007F7F7F, parent)
 {
     setCursor(handCursor());
-    setFocusPolicy(Qt::ClickFocus);
-
     m_label.text = QStringLiteral("Label1");
     m_label.font = captionFont(QStringLiteral("Arial"), 10.5, false);
     m_label.posTwips = QPoint(units::pixelsToTwips(artwork::optionDot(true).width()) + CaptionGapTwips, 0);
     m_label.sizeTwips = CaptionSizeTwips;
     showOption();
-    sizeToRule();
+    applySizeRule();
 }
 
 void C_Option::setCaption(const QString &newValue)
@@ -70,26 +66,9 @@ void C_Option::showOption()
     update();
 }
 
-void C_Option::paintEvent(QPaintEvent *)
+QSize C_Option::ruleSize() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), units::winColour(BackgroundColour));
-    painter.drawImage(0, 0, shownPicture());
-    m_label.paint(painter);
-}
-
-void C_Option::resizeEvent(QResizeEvent *event)
-{
-    SkinnedControl::resizeEvent(event);
-    sizeToRule();
-}
-
-void C_Option::sizeToRule()
-{
-    const QSize wanted(qMax(width(), units::twipsToPixels(MinimumWidthTwips)),
-                       units::twipsToPixels(HeightTwips));
-    if (size() != wanted)
-        resize(wanted);
+    return QSize(qMax(width(), units::twipsToPixels(MinimumWidthTwips)), units::twipsToPixels(HeightTwips));
 }
 
 void C_Option::mousePressEvent(QMouseEvent *event)

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "controls/CaptionLabel.h"
-#include "controls/SkinnedControl.h"
-
-#include <QImage>
+#include "controls/PictureControl.h"
 
 // The labelled option: a round dot with a caption beside it. A click only
 // raises Click; the host decides which option is selected and sets Value.
-class C_Option : public SkinnedControl
+class C_Option : public PictureControl
 {
     Q_OBJECT
 public:
@@ -22,23 +20,21 @@ public:
     void readProperties(const PropertyBag &bag) override;
     void writeProperties(PropertyBag &bag) const override;
 
-    // What the control shows now: the dot and the caption label.
-    const QImage &shownPicture() const;
+    const QImage &shownPicture() const override;
     const CaptionLabel &captionLabel() const { return m_label; }
 
 signals:
     void Click();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // At least 500 twips wide, always 260 twips high.
+    QSize ruleSize() const override;
+    const CaptionLabel *caption() const override { return &m_label; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void showOption();
-    // At least 500 twips wide, always 260 twips high.
-    void sizeToRule();
 
     CaptionLabel m_label;
     bool m_value = false;

@@ -3,28 +3,20 @@
 #include "controls/Artwork.h"
 #include "controls/ByteValue.h"
 #include "controls/HandCursor.h"
-#include "controls/Units.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-
-namespace {
-const quint32 BackgroundColour = 0x003D3F3F;
-}
 
 C_OptionEx::C_OptionEx(QWidget *parent)
-    : SkinnedControl(parent)
+    : PictureControl(0x003D3F3F, parent)
 {
     setCursor(handCursor());
-    // A press takes the focus, as it closes an open selector list.
-    setFocusPolicy(Qt::ClickFocus);
-    sizeToPicture();
+    applySizeRule();
 }
 
 void C_OptionEx::setButtonIndex(int newValue)
 {
     m_buttonIndex = toByteValue(newValue);
-    sizeToPicture();
+    applySizeRule();
     update();
     reportChanged("ButtonIndex");
 }
@@ -53,24 +45,9 @@ const QImage &C_OptionEx::shownPicture() const
     return artwork::padFace(m_buttonIndex, m_value);
 }
 
-void C_OptionEx::paintEvent(QPaintEvent *)
+QSize C_OptionEx::ruleSize() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), units::winColour(BackgroundColour));
-    painter.drawImage(0, 0, shownPicture());
-}
-
-void C_OptionEx::resizeEvent(QResizeEvent *event)
-{
-    SkinnedControl::resizeEvent(event);
-    sizeToPicture();
-}
-
-void C_OptionEx::sizeToPicture()
-{
-    const QImage &lit = artwork::padFace(m_buttonIndex, true);
-    if (!lit.isNull() && size() != lit.size())
-        resize(lit.size());
+    return artwork::padFace(m_buttonIndex, true).size();
 }
 
 void C_OptionEx::mousePressEvent(QMouseEvent *event)

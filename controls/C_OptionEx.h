@@ -1,12 +1,10 @@
 #pragma once
 
-#include "controls/SkinnedControl.h"
-
-#include <QImage>
+#include "controls/PictureControl.h"
 
 // The picture pad: one of seventeen faces, lit or unlit. A click only raises
 // Click; the host decides which pads light up and sets their Value.
-class C_OptionEx : public SkinnedControl
+class C_OptionEx : public PictureControl
 {
     Q_OBJECT
 public:
@@ -22,22 +20,18 @@ public:
     void readProperties(const PropertyBag &bag) override;
     void writeProperties(PropertyBag &bag) const override;
 
-    // The picture shown now; null when ButtonIndex names no face.
-    const QImage &shownPicture() const;
+    const QImage &shownPicture() const override;
 
 signals:
     void Click();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // The size of the pair's lit picture.
+    QSize ruleSize() const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // The pad always has the size of its pair's lit picture.
-    void sizeToPicture();
-
     quint8 m_buttonIndex = 0;
     bool m_value = false;
     bool m_pressedOnPicture = false;
