@@ -138,7 +138,7 @@ LayoutSource bigSource()
     s.clientWidth = 13980;
     s.clientHeight = 10110;
     s.picture = QSize(934, 682);
-    s.defaultFont = {QStringLiteral("Arial"), 9, false};
+    s.defaultFont = {QStringLiteral("Arial"), 8, false};
     s.faderShowSize = true;
     s.faderHeight = 1665;
     s.comboShowSize = false;
@@ -185,7 +185,7 @@ LayoutSource smallSource()
     s.clientWidth = 13890;
     s.clientHeight = 8445;
     s.picture = QSize(927, 563);
-    s.defaultFont = {QStringLiteral("宋体"), 9, false};
+    s.defaultFont = {QStringLiteral("宋体"), 8, false};
     s.faderShowSize = false;
     s.faderHeight = 1500;
     s.comboShowSize = true;

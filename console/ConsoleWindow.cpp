@@ -17,7 +17,7 @@
 #include "controls/Units.h"
 #include "link/Protocol.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +79,9 @@ QWidget *createTextBox(const ControlSpec &spec, QWidget *container)
 {
     auto *box = new QLineEdit(container);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // The boxes are 35 pixels wide: the platform's inner margins would clip
+    // the four-letter mode names.
+    box->setTextMargins(-1, 0, -1, 0);
     if (spec.maxLength > 0)
         box->setMaxLength(spec.maxLength);
     box->setReadOnly(spec.readOnly);

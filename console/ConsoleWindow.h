@@ -102,7 +102,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -121,5 +120,4 @@ private:
     QHash<QString, QMap<int, QWidget *>> m_controls;
     QHash<QString, ControlEvents *> m_events;
     QHash<QString, QTimer *> m_timers;
-    bool m_shownBefore = false;
 };

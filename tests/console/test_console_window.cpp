@@ -19,6 +19,12 @@
 
 #include <gtest/gtest.h>
 
+// Names the layout in test output.
+void PrintTo(LayoutId id, std::ostream *os)
+{
+    *os << (id == LayoutId::MainFrmBig ? "MainFrm_Big" : "MainFrm_Small");
+}
+
 namespace {
 
 bool isBig(LayoutId id)
