@@ -63,12 +63,6 @@ QFont nameFont()
 
 } // namespace
 
-QSize bitmapSize(int number)
-{
-    const Strip &s = strip(number);
-    return QSize(s.width, s.height);
-}
-
 QStringList names(int number)
 {
     return strip(number).names;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPixmap>
-#include <QSize>
 #include <QStringList>
 
 // The caption strips Picture1 to Picture5: the names of a bank's faders in
@@ -11,7 +10,7 @@ namespace captionstrips {
 
 constexpr int Count = 5;
 
-QSize bitmapSize(int number);      // number 1 to 5
+// number: 1 to 5.
 QStringList names(int number);
 // The x of each name's centre in the bitmap, in pixels.
 QList<int> nameCentres(int number);

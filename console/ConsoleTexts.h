@@ -16,14 +16,14 @@ struct ConsoleTexts
     QString uploadNotConnected;
     QString readError;
     QString importDataError;
+    // The import's message for a file of another model: the two parts that
+    // stand around the model name.
+    QString importWrongTypeBefore;
+    QString importWrongTypeAfter;
     // The traffic log's first line, which the window's start-up puts there.
     QString trafficHint;
 
-    // The import's message for a file of another model.
     QString importWrongType(const QString &modelName) const;
-
-    QString importWrongTypeBefore;
-    QString importWrongTypeAfter;
 };
 
 const ConsoleTexts &consoleTexts(LayoutId id);

@@ -13,7 +13,6 @@
 #include "controls/C_OptionEx.h"
 #include "controls/C_ProgressBar.h"
 #include "controls/C_ScrollBar.h"
-#include "controls/PropertyBag.h"
 #include "controls/Units.h"
 #include "link/Protocol.h"
 
@@ -55,10 +54,7 @@ template <typename Control>
 Control *skinned(const ControlSpec &spec, QWidget *container)
 {
     auto *control = new Control(container);
-    MemoryPropertyBag bag;
-    for (const auto &property : spec.properties)
-        bag.write(property.first, property.second);
-    control->readProperties(bag);
+    control->readProperties(spec.propertyBag());
     return control;
 }
 
@@ -201,7 +197,8 @@ QWidget *ConsoleWindow::createControl(const ControlSpec &spec, QWidget *containe
     case ControlKind::CComboBox:
         return skinned<C_ComboBox>(spec, container);
     }
-    return createLabel(spec, container);
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
 void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control, ControlEvents *sink)

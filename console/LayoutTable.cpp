@@ -18,11 +18,10 @@ const TimerSpec *LayoutTable::findTimer(const QString &name) const
     return nullptr;
 }
 
-QVariant storedProperty(const ControlSpec &spec, const QString &key, const QVariant &defaultValue)
+MemoryPropertyBag ControlSpec::propertyBag() const
 {
-    for (const auto &property : spec.properties) {
-        if (property.first == key)
-            return property.second;
-    }
-    return defaultValue;
+    MemoryPropertyBag bag;
+    for (const auto &property : properties)
+        bag.write(property.first, property.second);
+    return bag;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/PropertyBag.h"
+
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -68,6 +70,9 @@ struct ControlSpec
 
     // Design-time properties of a skinned control, in the order it reads them.
     QList<QPair<QString, QVariant>> properties;
+
+    // The stored properties as the control reads them, key by key.
+    MemoryPropertyBag propertyBag() const;
 };
 
 struct TimerSpec
@@ -102,6 +107,3 @@ struct LayoutTable
     const ControlSpec *find(const QString &name, int index = -1) const;
     const TimerSpec *findTimer(const QString &name) const;
 };
-
-// The stored properties of a row as a key/value list, read with a default.
-QVariant storedProperty(const ControlSpec &spec, const QString &key, const QVariant &defaultValue = {});

@@ -7,11 +7,7 @@ namespace twips {
 
 int left(const QWidget *control);
 int top(const QWidget *control);
-int width(const QWidget *control);
-int height(const QWidget *control);
 void move(QWidget *control, int left, int top);
-void setLeft(QWidget *control, int left);
-void setTop(QWidget *control, int top);
 void setGeometry(QWidget *control, int left, int top, int width, int height);
 
 } // namespace twips

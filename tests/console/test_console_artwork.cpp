@@ -108,8 +108,7 @@ TEST(CaptionStrips, BitmapSizesAndNames)
     const QSize sizes[] = {{617, 14}, {461, 13}, {644, 13}, {656, 14}, {660, 16}};
     const int counts[] = {7, 3, 9, 8, 10};
     for (int n = 1; n <= captionstrips::Count; ++n) {
-        const QPixmap strip = captionstrips::paint(n);
-        EXPECT_EQ(strip.size(), sizes[n - 1]);
+        EXPECT_EQ(captionstrips::paint(n).size(), sizes[n - 1]);
         EXPECT_EQ(captionstrips::names(n).size(), counts[n - 1]);
         EXPECT_EQ(captionstrips::nameCentres(n).size(), counts[n - 1]);
     }

@@ -282,6 +282,19 @@ TEST_P(ConsoleWindowTest, BankFollowsTheModeCode)
     }
 }
 
+// Timers and input that are due run before the bank switch returns.
+TEST_P(ConsoleWindowTest, BankSwitchRunsPendingEvents)
+{
+    bool ran = false;
+    QTimer::singleShot(0, window.get(), [&] { ran = true; });
+    window->ShowKtvEffBank(21);
+    EXPECT_TRUE(ran);
+    ran = false;
+    QTimer::singleShot(0, window.get(), [&] { ran = true; });
+    window->ShowMusicPage(1);
+    EXPECT_FALSE(ran);
+}
+
 TEST_P(ConsoleWindowTest, PageOptionsFormARadioGroup)
 {
     QSignalSpy clicks(window->events("C_Option1"), &ControlEvents::Click);

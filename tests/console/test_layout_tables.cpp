@@ -15,6 +15,11 @@ const LayoutTable &small()
     return layoutTable(LayoutId::MainFrmSmall);
 }
 
+QVariant stored(const ControlSpec &spec, const char *key)
+{
+    return spec.propertyBag().value(key);
+}
+
 int rowOf(const LayoutTable &table, const QString &name, int index = -1)
 {
     for (int i = 0; i < table.controls.size(); ++i) {
@@ -151,16 +156,16 @@ TEST(LayoutTables, FadersCarryTheAddressTable)
         for (const LayoutTable *table : {&big(), &small()}) {
             const ControlSpec &f = *table->find(c.name, c.index);
             EXPECT_EQ(f.tag, c.tag);
-            EXPECT_EQ(storedProperty(f, "Title").toString(), c.title);
-            EXPECT_EQ(storedProperty(f, "MaxValue").toInt(), c.maxValue);
-            EXPECT_EQ(storedProperty(f, "ValueTipType").toInt(), c.tip);
-            EXPECT_EQ(storedProperty(f, "Text1").toString(), c.top);
-            EXPECT_EQ(storedProperty(f, "Text2").toString(), c.middle);
-            EXPECT_EQ(storedProperty(f, "Text3").toString(), c.bottom);
-            EXPECT_TRUE(storedProperty(f, "Enabled").toBool());
-            EXPECT_TRUE(storedProperty(f, "TitleVisible").toBool());
-            EXPECT_FALSE(storedProperty(f, "ValueGlobal").toBool());
-            EXPECT_EQ(storedProperty(f, "ShowSize").toBool(), table == &big());
+            EXPECT_EQ(stored(f, "Title").toString(), c.title);
+            EXPECT_EQ(stored(f, "MaxValue").toInt(), c.maxValue);
+            EXPECT_EQ(stored(f, "ValueTipType").toInt(), c.tip);
+            EXPECT_EQ(stored(f, "Text1").toString(), c.top);
+            EXPECT_EQ(stored(f, "Text2").toString(), c.middle);
+            EXPECT_EQ(stored(f, "Text3").toString(), c.bottom);
+            EXPECT_TRUE(stored(f, "Enabled").toBool());
+            EXPECT_TRUE(stored(f, "TitleVisible").toBool());
+            EXPECT_FALSE(stored(f, "ValueGlobal").toBool());
+            EXPECT_EQ(stored(f, "ShowSize").toBool(), table == &big());
             EXPECT_EQ(f.height, table == &big() ? 1665 : 1500);
         }
     }
@@ -168,12 +173,7 @@ TEST(LayoutTables, FadersCarryTheAddressTable)
 
 TEST(LayoutTables, StoredKeysInTheControlsOwnOrder)
 {
-    const auto keys = [](const ControlSpec &spec) {
-        QStringList result;
-        for (const auto &property : spec.properties)
-            result.append(property.first);
-        return result;
-    };
+    const auto keys = [](const ControlSpec &spec) { return spec.propertyBag().keys(); };
     EXPECT_EQ(keys(*big().find("C_ScrollBar2", 0)),
               (QStringList{"MaxValue", "Title", "ValueTip", "Text1", "Text2", "Text3", "Enabled", "ShowSize",
                            "TitleVisible", "ValueGlobal", "ValueTipType"}));
@@ -189,23 +189,23 @@ TEST(LayoutTables, PadsOptionsButtonsAndSelectors)
 {
     for (int i = 0; i < 11; ++i) {
         const ControlSpec &pad = *big().find("C_OptionEx1", i);
-        EXPECT_EQ(storedProperty(pad, "ButtonIndex").toInt(), i);
-        EXPECT_EQ(storedProperty(pad, "Value").toBool(), i == 5);
+        EXPECT_EQ(stored(pad, "ButtonIndex").toInt(), i);
+        EXPECT_EQ(stored(pad, "Value").toBool(), i == 5);
     }
     const int inputFaces[3] = {11, 13, 12};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(storedProperty(*small().find("C_OptionEx2", i), "ButtonIndex").toInt(), inputFaces[i]);
-        EXPECT_EQ(storedProperty(*small().find("C_OptionEx2", i), "Value").toBool(), i == 1);
-        EXPECT_EQ(storedProperty(*small().find("C_OptionEx3", i), "ButtonIndex").toInt(), 14 + i);
+        EXPECT_EQ(stored(*small().find("C_OptionEx2", i), "ButtonIndex").toInt(), inputFaces[i]);
+        EXPECT_EQ(stored(*small().find("C_OptionEx2", i), "Value").toBool(), i == 1);
+        EXPECT_EQ(stored(*small().find("C_OptionEx3", i), "ButtonIndex").toInt(), 14 + i);
     }
-    EXPECT_EQ(storedProperty(*big().find("C_Option1", 0), "Caption").toString(), "Balanced");
-    EXPECT_TRUE(storedProperty(*big().find("C_Option1", 0), "Value").toBool());
-    EXPECT_EQ(storedProperty(*small().find("C_Option1", 1), "Caption").toString(), "辅助");
-    EXPECT_FALSE(storedProperty(*small().find("C_Option1", 1), "Value").toBool());
-    EXPECT_EQ(storedProperty(*big().find("C_Button1", 1), "Caption").toString(), "Upload");
-    EXPECT_EQ(storedProperty(*small().find("C_Button1", 2), "Caption").toString(), "导入");
-    EXPECT_FALSE(storedProperty(*big().find("C_ComboBox1"), "ShowSize").toBool());
-    EXPECT_TRUE(storedProperty(*small().find("C_ComboBox1"), "ShowSize").toBool());
+    EXPECT_EQ(stored(*big().find("C_Option1", 0), "Caption").toString(), "Balanced");
+    EXPECT_TRUE(stored(*big().find("C_Option1", 0), "Value").toBool());
+    EXPECT_EQ(stored(*small().find("C_Option1", 1), "Caption").toString(), "辅助");
+    EXPECT_FALSE(stored(*small().find("C_Option1", 1), "Value").toBool());
+    EXPECT_EQ(stored(*big().find("C_Button1", 1), "Caption").toString(), "Upload");
+    EXPECT_EQ(stored(*small().find("C_Button1", 2), "Caption").toString(), "导入");
+    EXPECT_FALSE(stored(*big().find("C_ComboBox1"), "ShowSize").toBool());
+    EXPECT_TRUE(stored(*small().find("C_ComboBox1"), "ShowSize").toBool());
     EXPECT_EQ(big().find("C_FlagBar3")->tag, "28");
     EXPECT_TRUE(big().find("C_FlagBar1")->tag.isEmpty());
 }
