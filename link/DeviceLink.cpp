@@ -1,0 +1,305 @@
+#include "link/DeviceLink.h"
+
+#include "link/LinkHost.h"
+#include "link/RS232Port.h"
+#include "link/TrafficLog.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void sleepThread(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+QString hexByte(quint8 byte)
+{
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// Enabling a timer that already runs leaves its countdown alone.
+void enable(QTimer &timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
+} // namespace
+
+DeviceLink::DeviceLink(LinkHost &host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_texts(LinkTexts::large())
+    , m_sleep(sleepThread)
+{
+    m_timer2.setTimerType(Qt::PreciseTimer);
+    m_timer2.setInterval(PollInterval);
+    connect(&m_timer2, &QTimer::timeout, this, &DeviceLink::onPoll);
+
+    m_timeOuter.setTimerType(Qt::PreciseTimer);
+    m_timeOuter.setInterval(1000);
+    connect(&m_timeOuter, &QTimer::timeout, this, &DeviceLink::onTimeOuter);
+
+    m_commConnect.setInterval(FirstScanDelay);
+    connect(&m_commConnect, &QTimer::timeout, this, &DeviceLink::onCommConnect);
+
+    m_timer3.setInterval(HeartbeatInterval);
+    connect(&m_timer3, &QTimer::timeout, this, &DeviceLink::onHeartbeatTick);
+
+    m_timer4.setInterval(EchoTimeout);
+    connect(&m_timer4, &QTimer::timeout, this, &DeviceLink::onEchoTimeout);
+
+    m_timer2.start();
+    m_timer3.start();
+}
+
+DeviceLink::~DeviceLink()
+{
+    RS232Port::ClosePort();
+}
+
+void DeviceLink::setTexts(const LinkTexts &texts)
+{
+    m_texts = texts;
+}
+
+const LinkTexts &DeviceLink::texts() const
+{
+    return m_texts;
+}
+
+void DeviceLink::setSleepFunction(SleepFunction sleep)
+{
+    m_sleep = sleep ? std::move(sleep) : SleepFunction(sleepThread);
+}
+
+bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, int block,
+                             quint8 mode, quint8 addr, quint8 value, bool settleOnZero)
+{
+    m_expectReply = expectReply;
+    m_replyCount = 0;
+    m_replyLength = replyLength;
+    m_txFrame = {protocol::FrameHeader, static_cast<quint8>(command), static_cast<quint8>(block),
+                 mode, addr, value};
+    WriteFrame();
+    logBytes(m_texts.sendPrefix, m_txFrame.data(), protocol::FrameLength);
+    m_waiting = true;
+    m_replyOk = false;
+    if (value == 0 && settleOnZero) {
+        QCoreApplication::processEvents();
+        pause(SettlePause);
+    }
+    if (WaitForReply())
+        return true;
+    if (m_connecting)
+        return false;
+
+    // The link is taken as lost; the box shows while it still looks up.
+    m_host.setStatusText(m_texts.notConnected);
+    m_host.showLinkWarning(m_texts.transactionTimeout);
+    m_connected = false;
+    // A heartbeat still pending belongs to the lost link; left running it
+    // would end the next one.
+    m_timer4.stop();
+    RS232Port::ClosePort();
+    return false;
+}
+
+quint8 DeviceLink::replyByte() const
+{
+    return m_rxBuffer[0];
+}
+
+bool DeviceLink::isConnected() const
+{
+    return m_connected;
+}
+
+void DeviceLink::beginProgress(int framesTotal)
+{
+    m_framesTotal = framesTotal > 0 ? framesTotal : 1;
+    m_framesSent = 0;
+    m_progressActive = true;
+}
+
+void DeviceLink::endProgress()
+{
+    m_progressActive = false;
+}
+
+void DeviceLink::WriteFrame()
+{
+    RS232Port::write(m_txFrame.data(), protocol::FrameLength);
+    if (!m_progressActive)
+        return;
+    ++m_framesSent;
+    if (m_framesSent % 5 == 0 || m_framesSent >= m_framesTotal) {
+        const int percent = m_framesSent * 100 / m_framesTotal;
+        m_host.setProgressValue(percent > 100 ? 100 : percent);
+    }
+}
+
+bool DeviceLink::WaitForReply()
+{
+    const int interval = m_connecting ? IdentifyTimeout : ReplyTimeout;
+    if (m_timeOuter.interval() != interval) {
+        m_timeOuter.stop();
+        m_timeOuter.setInterval(interval);
+    }
+    enable(m_timeOuter);
+    // Blocks in the event loop between events, so the wait costs no CPU; a
+    // transaction started by a handler in here shares the slot and ends this
+    // wait too.
+    while (m_waiting)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return m_replyOk;
+}
+
+void DeviceLink::pause(int milliseconds)
+{
+    m_sleep(milliseconds);
+}
+
+void DeviceLink::onTimeOuter()
+{
+    m_waiting = false;
+    m_replyOk = false;
+    m_timeOuter.stop();
+}
+
+void DeviceLink::onPoll()
+{
+    m_timer2.stop();
+    RS232Port::UpdateInputCount();
+    std::array<quint8, RS232Port::InputCap> chunk {};
+    const int count = RS232Port::read(chunk.data(), RS232Port::InputCount());
+    for (int i = 0; i < count; ++i) {
+        logBytes(m_texts.recvPrefix, &chunk[i], 1);
+        takeByte(chunk[i]);
+    }
+    m_timer2.start();
+}
+
+void DeviceLink::takeByte(quint8 byte)
+{
+    if (byte == protocol::KeyResetByte) {
+        m_host.resetKeyPads();
+    } else if (byte == protocol::HeartbeatByte) {
+        m_timer4.stop();
+    } else if (m_expectReply) {
+        if (m_replyCount >= RxWrapFrom)
+            m_replyCount = RxWrapTo;
+        m_rxBuffer[m_replyCount] = byte;
+        ++m_replyCount;
+        if (m_replyCount >= m_replyLength) {
+            m_waiting = false;
+            m_replyOk = true;
+            m_timeOuter.stop();
+        }
+    } else if (byte == protocol::AckByte) {
+        m_waiting = false;
+        m_replyOk = true;
+        m_timeOuter.stop();
+    }
+}
+
+void DeviceLink::logBytes(const QString &prefix, const quint8 *bytes, int count)
+{
+    if (!trafficlog::enabled())
+        return;
+    QStringList hex;
+    for (int i = 0; i < count; ++i)
+        hex << hexByte(bytes[i]);
+    trafficlog::appendLine(prefix + hex.join(QLatin1Char(',')));
+}
+
+void DeviceLink::enablePortScan()
+{
+    enable(m_commConnect);
+}
+
+void DeviceLink::onCommConnect()
+{
+    m_commConnect.stop();
+    m_commConnect.setInterval(ScanInterval);
+    if (!m_connected)
+        ConnectDevice();
+    m_commConnect.start();
+}
+
+bool DeviceLink::ConnectDevice()
+{
+    for (int number = 1; number <= RS232Port::PortCount; ++number) {
+        if (RS232Port::OpenPort(QString::number(number))
+            && RS232Port::ConfigurePort(protocol::Baud, protocol::ByteSize)) {
+            m_connecting = true;
+            const bool answered = SendCommand(true, 1, protocol::CmdIdentify, 0, 0, 0,
+                                              protocol::IdentifyByte, false);
+            if (answered && m_rxBuffer[0] == protocol::IdentifyByte) {
+                m_connected = true;
+                m_host.setStatusText(m_texts.successfulConnection);
+                m_connecting = false;
+                m_host.syncAfterConnect();
+                enable(m_timer3);
+                return true;
+            }
+            if (answered) {
+                m_host.setStatusText(m_texts.typeMismatch);
+                QCoreApplication::processEvents();
+                pause(MismatchPause);
+            }
+        }
+        RS232Port::ClosePort();
+        m_connecting = false;
+    }
+    m_host.setStatusText(m_texts.notConnected);
+    return false;
+}
+
+void DeviceLink::SendHeartbeat()
+{
+    trafficlog::appendLine(m_texts.heartbeatLine);
+    const quint8 heartbeat = protocol::HeartbeatByte;
+    RS232Port::write(&heartbeat, 1);
+}
+
+void DeviceLink::onHeartbeatTick()
+{
+    if (!m_connected)
+        return;
+    SendHeartbeat();
+    enable(m_timer4);
+}
+
+void DeviceLink::onEchoTimeout()
+{
+    m_timer4.stop();
+    m_host.setStatusText(m_texts.notConnected);
+    m_connected = false;
+    RS232Port::ClosePort();
+    m_host.showLinkWarning(m_texts.heartbeatTimeout);
+}
+
+bool DeviceLink::isConnecting() const { return m_connecting; }
+bool DeviceLink::isWaiting() const { return m_waiting; }
+bool DeviceLink::replyOk() const { return m_replyOk; }
+bool DeviceLink::expectsReply() const { return m_expectReply; }
+int DeviceLink::replyLength() const { return m_replyLength; }
+int DeviceLink::replyCount() const { return m_replyCount; }
+
+quint8 DeviceLink::rxBuffer(int index) const
+{
+    return index >= 0 && index < RxBufferSize ? m_rxBuffer[static_cast<size_t>(index)] : 0;
+}
+
+DeviceLink::Frame DeviceLink::txFrame() const { return m_txFrame; }
+bool DeviceLink::isProgressActive() const { return m_progressActive; }
+int DeviceLink::framesSent() const { return m_framesSent; }
+int DeviceLink::framesTotal() const { return m_framesTotal; }
+bool DeviceLink::isPortScanEnabled() const { return m_commConnect.isActive(); }
+bool DeviceLink::isHeartbeatPending() const { return m_timer4.isActive(); }

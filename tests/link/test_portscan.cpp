@@ -1,0 +1,173 @@
+#include "link/DeviceLink.h"
+#include "link/Protocol.h"
+#include "link/RS232Port.h"
+#include "link/TrafficLog.h"
+#include "tests/support/FakePortTable.h"
+#include "tests/support/RecordingLinkHost.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace protocol;
+
+namespace {
+
+const QByteArray IdentifyFrame("\xCD\xE2\x00\x00\x00\x7A", 6);
+const QString Connected = QStringLiteral("status:Successful connection");
+const QString NotConnected = QStringLiteral("status:Not connected");
+const QString Sync = QStringLiteral("sync");
+
+class PortScan : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        trafficlog::enabled() = false;
+        trafficlog::text().clear();
+    }
+
+    FakePortTable ports;
+    RecordingLinkHost host;
+    DeviceLink link {host};
+};
+
+} // namespace
+
+TEST_F(PortScan, ProcessorOnThirdPortAfterTwoSilentOnes)
+{
+    FakeProcessor &first = ports.addSilent(1);
+    FakeProcessor &second = ports.addSilent(2);
+    FakeProcessor &processor = ports.addProcessor(3);
+    FakeProcessor &fourth = ports.addProcessor(4);
+    bool upAtSync = false;
+    host.onEvent = [&](const QString &event) {
+        if (event == Sync)
+            upAtSync = link.isConnected() && !link.isConnecting() && RS232Port::isOpen();
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(link.ConnectDevice());
+    EXPECT_GE(clock.elapsed(), 2 * DeviceLink::IdentifyTimeout - 10);
+    EXPECT_LT(clock.elapsed(), 2 * DeviceLink::IdentifyTimeout + 2000);
+
+    // The silent ports fail without a word; the fourth is never tried.
+    EXPECT_EQ(host.events(), QStringList({Connected, Sync}));
+    EXPECT_TRUE(upAtSync);
+    for (FakeProcessor *fake : {&first, &second, &processor})
+        EXPECT_EQ(fake->frames(), QList<QByteArray>({IdentifyFrame}));
+    EXPECT_EQ(fourth.received(), QByteArray());
+    EXPECT_TRUE(link.isConnected());
+    EXPECT_TRUE(RS232Port::isOpen());
+}
+
+TEST_F(PortScan, WrongIdentificationAnswerShowsTypeMismatchPausesAndGoesOn)
+{
+    for (quint8 answer : {AckByte, quint8(0x00)}) {
+        FakePortTable table;
+        table.addProcessor(1).setIdentifyAnswer(answer);
+        table.addProcessor(2);
+        QList<int> pauses;
+        QStringList statusAtPause;
+        link.setSleepFunction([&](int milliseconds) {
+            pauses << milliseconds;
+            statusAtPause << host.status();
+        });
+        host.clear();
+        ASSERT_TRUE(link.ConnectDevice()) << int(answer);
+        EXPECT_EQ(pauses, QList<int>({DeviceLink::MismatchPause}));
+        EXPECT_EQ(statusAtPause, QStringList({QStringLiteral("Type Mismatch")}));
+        EXPECT_EQ(host.events(), QStringList({QStringLiteral("status:Type Mismatch"), Connected, Sync}));
+    }
+}
+
+TEST_F(PortScan, NothingFoundEndsWithNotConnectedAndPortClosed)
+{
+    ports.addProcessor(1).setIdentifyAnswer(0x00);
+    link.setSleepFunction([](int) {});
+    EXPECT_FALSE(link.ConnectDevice());
+    EXPECT_EQ(host.events(), QStringList({QStringLiteral("status:Type Mismatch"), NotConnected}));
+    EXPECT_FALSE(link.isConnected());
+    EXPECT_FALSE(link.isConnecting());
+    EXPECT_FALSE(RS232Port::isOpen());
+}
+
+TEST_F(PortScan, ScansRepeatEveryTwoSecondsWhileNoPortAnswers)
+{
+    EXPECT_FALSE(link.isPortScanEnabled());
+    link.enablePortScan();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.events().isEmpty(); }, 1000));
+    EXPECT_EQ(host.events(), QStringList({NotConnected}));
+    QTest::qWait(DeviceLink::ScanInterval * 2 + 500);
+    EXPECT_EQ(host.events().size(), 3);
+    EXPECT_TRUE(link.isPortScanEnabled());
+}
+
+TEST_F(PortScan, HeartbeatKeepsTheLinkUntilAnEchoIsMissingThenTheNextScanReconnects)
+{
+    FakeProcessor &fake = ports.addProcessor(1);
+    trafficlog::enabled() = true;
+    link.enablePortScan();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.isConnected(); }, 2000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.heartbeatCount() == 1; }, DeviceLink::HeartbeatInterval + 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link.isHeartbeatPending(); }, 1000));
+    EXPECT_TRUE(link.isConnected());
+    EXPECT_TRUE(trafficlog::text().contains(QStringLiteral("\r\nSend: FC\r\nRecv: FC")));
+    // The scan timer keeps firing while the link is up, and sends nothing.
+    EXPECT_EQ(fake.frames(), QList<QByteArray>({IdentifyFrame}));
+
+    bool downAtWarning = false;
+    host.onEvent = [&](const QString &event) {
+        if (!event.startsWith(QLatin1String("warning:")))
+            return;
+        downAtWarning = !link.isConnected() && !RS232Port::isOpen() && host.status() == QLatin1String("Not connected");
+        fake.setEchoHeartbeat(true);
+    };
+    fake.setEchoHeartbeat(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.heartbeatCount() == 2; }, DeviceLink::HeartbeatInterval + 1000));
+    QElapsedTimer sinceHeartbeat;
+    sinceHeartbeat.start();
+    // The next scan may follow at once, so the loss shows only in the events.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.eventsOf(QStringLiteral("warning")).isEmpty(); },
+                                DeviceLink::EchoTimeout + 2000));
+    EXPECT_GE(sinceHeartbeat.elapsed(), DeviceLink::EchoTimeout - 100);
+    EXPECT_TRUE(downAtWarning);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.isConnected(); }, DeviceLink::ScanInterval + 2000));
+    EXPECT_EQ(host.events(),
+              QStringList({Connected, Sync, NotConnected,
+                           QStringLiteral("warning:Target communication and connection timeout, disconnected."),
+                           Connected, Sync}));
+}
+
+TEST_F(PortScan, FailedTransactionAlsoEndsThePendingHeartbeat)
+{
+    FakeProcessor &fake = ports.addProcessor(1);
+    ASSERT_TRUE(link.ConnectDevice());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.heartbeatCount() == 1; }, DeviceLink::HeartbeatInterval + 1000));
+    // Two seconds into the heartbeat period: the next heartbeat goes out
+    // during this transaction's wait and gets no echo.
+    QTest::qWait(2000);
+    fake.setSilent(true);
+    EXPECT_FALSE(link.SendCommand(false, 0, CmdSet, BlockExciter, 0, 0, 1, false));
+    EXPECT_EQ(fake.heartbeatCount(), 2);
+    EXPECT_FALSE(link.isHeartbeatPending());
+    EXPECT_EQ(host.eventsOf(QStringLiteral("warning")).size(), 1);
+}
+
+TEST_F(PortScan, CompactLayoutTexts)
+{
+    link.setTexts(LinkTexts::compact());
+    ports.addProcessor(1).setIdentifyAnswer(0x00);
+    link.setSleepFunction([](int) {});
+    trafficlog::enabled() = true;
+    EXPECT_FALSE(link.ConnectDevice());
+    EXPECT_EQ(host.eventsOf(QStringLiteral("status")),
+              QStringList({QStringLiteral("型号不匹配"), QStringLiteral("未连接")}));
+    link.SendHeartbeat();
+    EXPECT_EQ(trafficlog::text(),
+              QStringLiteral("\r\n发送: CD,E2,00,00,00,7A\r\n接收: 00\r\n发送: FC 同步字"));
+}
