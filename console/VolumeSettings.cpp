@@ -156,7 +156,7 @@ bool VolumeSettings::CommitVolumeEntry(int index)
     const int own = index;
     const int other = entry == EntryMin ? 3 * k + EntryMax : 3 * k + EntryMin;
 
-    const std::optional<double> entered = boxNumber(own);
+    const std::optional<double> entered = entryNumber(own);
     if (!entered)
         return false;
     double value = *entered;
@@ -164,7 +164,7 @@ bool VolumeSettings::CommitVolumeEntry(int index)
     // Min/Max rule: the entry gives way to the other box of its pair.
     const bool outOfOrder = entry == EntryMin ? value > bound : value < bound;
     if (outOfOrder) {
-        m_boxes[own]->setText(boxNumber(other) ? m_boxes[other]->text()
+        m_boxes[own]->setText(entryNumber(other) ? m_boxes[other]->text()
                                                : QString::number(spinValue(other)));
         value = bound;
     }
@@ -267,14 +267,42 @@ void VolumeSettings::levelClamp(int channel)
     fader->setValue(units::roundHalfEven(std::max(max, -1.0)));
 }
 
-std::optional<double> VolumeSettings::boxNumber(int index) const
+void VolumeSettings::setEntryText(int index, const QString &text)
+{
+    if (index >= 0 && index < BoxCount)
+        m_boxes[index]->setText(text);
+}
+
+bool VolumeSettings::setStartModeSpin(int index, int value)
+{
+    if (index < 0 || index >= BoxCount || entryOf(index) != EntryMode)
+        return false;
+    QScrollBar *spin = m_spins[index];
+    if (value < spin->minimum() || value > spin->maximum())
+        return false;
+    spin->setValue(value);
+    VScroll1Change(index);
+    return true;
+}
+
+int VolumeSettings::volumeFader(int channel) const
+{
+    return m_faders[channel]->Value();
+}
+
+void VolumeSettings::setVolumeFader(int channel, int value)
+{
+    m_faders[channel]->setValue(value);
+}
+
+std::optional<double> VolumeSettings::entryNumber(int index) const
 {
     return parseNumber(m_boxes[index]->text());
 }
 
 double VolumeSettings::boxValue(int index) const
 {
-    return boxNumber(index).value_or(spinValue(index));
+    return entryNumber(index).value_or(spinValue(index));
 }
 
 int VolumeSettings::spinValue(int index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -49,6 +50,21 @@ public:
     // spin set to the value it has raises no change.
     void VScroll1Change(int index);
 
+    // What the parameter transfers and profiles use, by box index.
+    // Sets the text of box index as code does: it raises the box's change.
+    void setEntryText(int index, const QString &text);
+    // Sets Mode spin index, then runs VScroll1Change for it directly. False,
+    // with nothing changed, for another box or a value outside the spin's range.
+    bool setStartModeSpin(int index, int value);
+    // The box's text read as a number, an uncommitted entry included; none
+    // for an empty text or one that is no plain decimal number.
+    std::optional<double> entryNumber(int index) const;
+    // The committed value: the spin's.
+    int spinValue(int index) const;
+    // The level fader of a channel; a set is limited to 0..80 and sends nothing.
+    int volumeFader(int channel) const;
+    void setVolumeFader(int channel, int value);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,11 +74,8 @@ private:
     void boxKeyPress(int index, int &c);
     void levelClamp(int channel);
 
-    // The box's text read as a number; none for an empty or other text.
-    std::optional<double> boxNumber(int index) const;
     // The box's number, or its spin's value when it holds none.
     double boxValue(int index) const;
-    int spinValue(int index) const;
     void setTextColour(int index, quint32 colour);
 
     Faders m_faders;

@@ -311,11 +311,39 @@ TEST_F(VolumeTest, ModeTexts)
         {8, 3, "KTV4"}, {8, 4, "EFF1"}, {8, 7, "EFF4"},
     };
     for (const auto &c : cases) {
-        spins[c.spin]->setValue(c.value);
-        volume->VScroll1Change(c.spin); // as callers do after setting a mode spin
+        boxes[c.spin]->setText(QStringLiteral("?"));
+        EXPECT_TRUE(volume->setStartModeSpin(c.spin, c.value));
         EXPECT_EQ(boxes[c.spin]->text(), QString::fromLatin1(c.text)) << c.spin << " " << c.value;
         EXPECT_EQ(colour(c.spin), Black);
     }
+    EXPECT_FALSE(volume->setStartModeSpin(2, 6));
+    EXPECT_FALSE(volume->setStartModeSpin(0, 1));
+    EXPECT_EQ(spins[2]->value(), 5);
+    EXPECT_EQ(spins[0]->value(), 0);
+}
+
+TEST_F(VolumeTest, DefaultsWrittenAsTheParameterStoreDoes)
+{
+    const int minima[] = {20, 30, 36};
+    for (int k = 0; k < VolumeSettings::ChannelCount; ++k) {
+        volume->setEntryText(3 * k, QString::number(minima[k]));
+        EXPECT_TRUE(volume->CommitVolumeEntry(3 * k));
+    }
+    for (int k = 0; k < VolumeSettings::ChannelCount; ++k) {
+        volume->setEntryText(3 * k + 1, QStringLiteral("80"));
+        EXPECT_TRUE(volume->CommitVolumeEntry(3 * k + 1));
+        EXPECT_TRUE(volume->setStartModeSpin(3 * k + 2, 0));
+        volume->setVolumeFader(k, volume->spinValue(3 * k));
+    }
+    const char *const texts[] = {"20", "80", "MUS1", "30", "80", "MIC1", "36", "80", "KTV1"};
+    for (int i = 0; i < VolumeSettings::BoxCount; ++i) {
+        EXPECT_EQ(boxes[i]->text(), QString::fromLatin1(texts[i])) << i;
+        EXPECT_EQ(colour(i), Black) << i;
+    }
+    EXPECT_EQ(volume->volumeFader(2), 36);
+    EXPECT_EQ(volume->entryNumber(4), 80.0);
+    EXPECT_FALSE(volume->entryNumber(5));
+    EXPECT_TRUE(link.frames.empty());
 }
 
 TEST_F(VolumeTest, BoxesTakeDigitsOnlyAndTurnRedUntilEnter)
