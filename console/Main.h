@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class DisplayMetrics;
+class MessageBoxes;
+
+// Start-up: refuses a display the fixed layout cannot use, records the large
+// layout as live and shows the window that createWindow builds (its Load has
+// run by the time it returns). Returns the shown window, which the caller
+// owns, or null when the display was refused and the program is to end.
+QWidget *Main(const DisplayMetrics &display, MessageBoxes &boxes,
+              const std::function<QWidget *()> &createWindow);

@@ -1,0 +1,48 @@
+#include "console/QtMessageBoxes.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+int execBox(QWidget *owner, QMessageBox::Icon icon, const QString &text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, QtMessageBoxes::programTitle(), text, buttons, owner);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
+QtMessageBoxes::QtMessageBoxes(QWidget *owner)
+    : m_owner(owner)
+{
+}
+
+void QtMessageBoxes::setOwner(QWidget *owner)
+{
+    m_owner = owner;
+}
+
+void QtMessageBoxes::warning(const QString &text)
+{
+    execBox(m_owner, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtMessageBoxes::error(const QString &text)
+{
+    execBox(m_owner, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::question(const QString &text)
+{
+    return execBox(m_owner, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+QString QtMessageBoxes::programTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}

@@ -1,0 +1,318 @@
+#include "console/VolumeSettings.h"
+
+#include "controls/C_ScrollBar.h"
+#include "controls/Units.h"
+#include "link/CommandSender.h"
+#include "link/Protocol.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+enum Entry { EntryMin = 0, EntryMax = 1, EntryMode = 2 };
+
+constexpr quint32 Black = 0x00000000;
+constexpr quint32 Red = 0x000000FF;
+
+constexpr int EnterCode = 13;
+constexpr int DroppedKey = 0;
+constexpr int NoCharacter = -1;
+
+// QLineEdit's own default, which cuts nothing a box is given.
+constexpr int UnlimitedLength = 32767;
+
+// The effect channel's spin runs over four KTV modes, then four EFF modes.
+constexpr int KtvModeCount = 4;
+
+int channelOf(int index)
+{
+    return index / 3;
+}
+
+Entry entryOf(int index)
+{
+    return Entry(index % 3);
+}
+
+QString modeText(int channel, int value)
+{
+    switch (channel) {
+    case protocol::ChannelMusic:
+        return QStringLiteral("MUS%1").arg(value + 1);
+    case protocol::ChannelMic:
+        return QStringLiteral("MIC%1").arg(value + 1);
+    default:
+        if (value < KtvModeCount)
+            return QStringLiteral("KTV%1").arg(value + 1);
+        return QStringLiteral("EFF%1").arg(value - KtvModeCount + 1);
+    }
+}
+
+// Plain decimals, with a sign, a fraction and blanks around them, count as
+// numbers; nothing else does (no exponents, no other digits than 0 to 9).
+std::optional<double> parseNumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+// The whole number nearest to value, ties to the even one, when it lies
+// within low to high.
+std::optional<int> wholeWithin(double value, int low, int high)
+{
+    // Far outside the range the rounding could not even be held in an int.
+    if (!(value >= low - 1.0 && value <= high + 1.0))
+        return std::nullopt;
+    const int whole = units::roundHalfEven(value);
+    if (whole < low || whole > high)
+        return std::nullopt;
+    return whole;
+}
+
+// The character a key types, as the box's key handler sees it: Enter is 13;
+// keys that type nothing (arrows, Home, End, Delete, Tab) have none.
+int characterCode(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return EnterCode;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return NoCharacter;
+    default:
+        break;
+    }
+    if (key->text().isEmpty())
+        return NoCharacter;
+    return key->text().at(0).unicode();
+}
+
+bool isDigitCode(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The box's length limit binds what the operator types or pastes, never what
+// code writes: a read or a profile that puts "120" into a box must see its
+// commit fail, not commit a cut "12". A validator checks user input only.
+void limitEntryLength(QLineEdit *box)
+{
+    const int limit = box->maxLength();
+    box->setMaxLength(UnlimitedLength);
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(".{0,%1}").arg(limit),
+                           QRegularExpression::DotMatchesEverythingOption),
+        box));
+}
+
+} // namespace
+
+VolumeSettings::VolumeSettings(const Faders &faders, const Boxes &boxes, const Spins &spins,
+                               CommandSender &link, QObject *parent)
+    : QObject(parent)
+    , m_faders(faders)
+    , m_boxes(boxes)
+    , m_spins(spins)
+    , m_link(link)
+{
+    for (int k = 0; k < ChannelCount; ++k)
+        connect(m_faders[k], &C_ScrollBar::Scroll, this, [this, k] { levelScroll(k); });
+    for (int i = 0; i < BoxCount; ++i) {
+        connect(m_boxes[i], &QLineEdit::textChanged, this, [this, i] { boxChange(i); });
+        connect(m_spins[i], &QScrollBar::valueChanged, this, [this, i] { VScroll1Change(i); });
+        // Keys arrive one by one, never composed, so the digit rule sees them all.
+        m_boxes[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
+        m_boxes[i]->installEventFilter(this);
+        if (entryOf(i) != EntryMode)
+            limitEntryLength(m_boxes[i]);
+    }
+}
+
+bool VolumeSettings::CommitVolumeEntry(int index)
+{
+    if (index < 0 || index >= BoxCount)
+        return false;
+    const Entry entry = entryOf(index);
+    if (entry == EntryMode)
+        return true;
+    const int k = channelOf(index);
+    const int own = index;
+    const int other = entry == EntryMin ? 3 * k + EntryMax : 3 * k + EntryMin;
+
+    const std::optional<double> entered = entryNumber(own);
+    if (!entered)
+        return false;
+    double value = *entered;
+    const double bound = boxValue(other);
+    // Min/Max rule: the entry gives way to the other box of its pair.
+    const bool outOfOrder = entry == EntryMin ? value > bound : value < bound;
+    if (outOfOrder) {
+        m_boxes[own]->setText(entryNumber(other) ? m_boxes[other]->text()
+                                               : QString::number(spinValue(other)));
+        value = bound;
+    }
+
+    QScrollBar *spin = m_spins[own];
+    const std::optional<int> whole = wholeWithin(value, spin->minimum(), spin->maximum());
+    if (!whole)
+        return false;
+    spin->setValue(*whole);
+
+    if (entry == EntryMax)
+        levelClamp(k);
+    return true;
+}
+
+void VolumeSettings::VScroll1Change(int index)
+{
+    if (index < 0 || index >= BoxCount)
+        return;
+    const int k = channelOf(index);
+    const int min = 3 * k + EntryMin;
+    const int max = 3 * k + EntryMax;
+    switch (entryOf(index)) {
+    case EntryMin:
+        // Setting the spin runs this rule once more, nested, for the same spin.
+        if (spinValue(max) < spinValue(min))
+            m_spins[min]->setValue(spinValue(max));
+        m_boxes[min]->setText(QString::number(spinValue(min)));
+        break;
+    case EntryMax:
+        if (spinValue(max) < spinValue(min))
+            m_spins[max]->setValue(spinValue(min));
+        m_boxes[max]->setText(QString::number(spinValue(max)));
+        break;
+    case EntryMode:
+        m_boxes[index]->setText(modeText(k, spinValue(index)));
+        break;
+    }
+    setTextColour(index, Black);
+}
+
+bool VolumeSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    for (int i = 0; i < BoxCount; ++i) {
+        if (watched != m_boxes[i])
+            continue;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        int c = characterCode(key);
+        if (c == NoCharacter)
+            return false;
+        boxKeyPress(i, c);
+        // A key that types several characters at once passes only as digits.
+        for (const QChar ch : key->text())
+            if (!isDigitCode(ch.unicode()))
+                c = DroppedKey;
+        return c == DroppedKey;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void VolumeSettings::levelScroll(int channel)
+{
+    levelClamp(channel);
+    if (!m_link.isConnected())
+        return;
+    C_ScrollBar *fader = m_faders[channel];
+    // The fader ignores the pointer while its level is in flight.
+    fader->setEnabled(false);
+    m_link.SendCommand(false, 0, protocol::CmdSet, protocol::BlockVolume, 0, quint8(channel),
+                       quint8(fader->Value()), false);
+    fader->setEnabled(true);
+}
+
+void VolumeSettings::boxChange(int index)
+{
+    // Red: the text differs from what the box last showed black.
+    setTextColour(index, Red);
+}
+
+void VolumeSettings::boxKeyPress(int index, int &c)
+{
+    if (c == EnterCode) {
+        if (!CommitVolumeEntry(index))
+            m_boxes[index]->setText(QString::number(spinValue(index)));
+        setTextColour(index, Black);
+    }
+    if (!isDigitCode(c))
+        c = DroppedKey;
+}
+
+void VolumeSettings::levelClamp(int channel)
+{
+    C_ScrollBar *fader = m_faders[channel];
+    const double max = boxValue(3 * channel + EntryMax);
+    if (max >= fader->Value())
+        return;
+    // The fader itself limits what is below 0.
+    fader->setValue(units::roundHalfEven(std::max(max, -1.0)));
+}
+
+void VolumeSettings::setEntryText(int index, const QString &text)
+{
+    if (index >= 0 && index < BoxCount)
+        m_boxes[index]->setText(text);
+}
+
+bool VolumeSettings::setStartModeSpin(int index, int value)
+{
+    if (index < 0 || index >= BoxCount || entryOf(index) != EntryMode)
+        return false;
+    QScrollBar *spin = m_spins[index];
+    if (value < spin->minimum() || value > spin->maximum())
+        return false;
+    spin->setValue(value);
+    VScroll1Change(index);
+    return true;
+}
+
+int VolumeSettings::volumeFader(int channel) const
+{
+    return m_faders[channel]->Value();
+}
+
+void VolumeSettings::setVolumeFader(int channel, int value)
+{
+    m_faders[channel]->setValue(value);
+}
+
+std::optional<double> VolumeSettings::entryNumber(int index) const
+{
+    return parseNumber(m_boxes[index]->text());
+}
+
+double VolumeSettings::boxValue(int index) const
+{
+    return entryNumber(index).value_or(spinValue(index));
+}
+
+int VolumeSettings::spinValue(int index) const
+{
+    return m_spins[index]->value();
+}
+
+void VolumeSettings::setTextColour(int index, quint32 colour)
+{
+    QPalette palette = m_boxes[index]->palette();
+    palette.setColor(QPalette::Text, units::winColour(colour));
+    m_boxes[index]->setPalette(palette);
+}
