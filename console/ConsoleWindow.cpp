@@ -16,13 +16,12 @@
 #include "controls/Units.h"
 #include "link/Protocol.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -161,12 +160,6 @@ ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
     }
 
     connect(events(QStringLiteral("C_Option1")), &ControlEvents::Click, this, &ConsoleWindow::option1Click);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
-    }
 }
 
 QWidget *ConsoleWindow::createControl(const ControlSpec &spec, QWidget *container)
