@@ -32,30 +32,42 @@ void enable(QTimer &timer)
 } // namespace
 
 DeviceLink::DeviceLink(LinkHost &host, QObject *parent)
+    : DeviceLink(host, Timers {}, parent)
+{
+}
+
+DeviceLink::DeviceLink(LinkHost &host, const Timers &timers, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_texts(LinkTexts::large())
     , m_sleep(sleepThread)
+    , m_timer2(timers.timer2 ? timers.timer2 : new QTimer(this))
+    , m_timeOuter(timers.timeOuter ? timers.timeOuter : new QTimer(this))
+    , m_commConnect(timers.commConnect ? timers.commConnect : new QTimer(this))
+    , m_timer3(timers.timer3 ? timers.timer3 : new QTimer(this))
+    , m_timer4(timers.timer4 ? timers.timer4 : new QTimer(this))
 {
-    m_timer2.setTimerType(Qt::PreciseTimer);
-    m_timer2.setInterval(PollInterval);
-    connect(&m_timer2, &QTimer::timeout, this, &DeviceLink::onPoll);
+    m_timer2->setTimerType(Qt::PreciseTimer);
+    m_timer2->setInterval(PollInterval);
+    connect(m_timer2, &QTimer::timeout, this, &DeviceLink::onPoll);
 
-    m_timeOuter.setTimerType(Qt::PreciseTimer);
-    m_timeOuter.setInterval(1000);
-    connect(&m_timeOuter, &QTimer::timeout, this, &DeviceLink::onTimeOuter);
+    m_timeOuter->setTimerType(Qt::PreciseTimer);
+    m_timeOuter->setInterval(1000);
+    connect(m_timeOuter, &QTimer::timeout, this, &DeviceLink::onTimeOuter);
 
-    m_commConnect.setInterval(FirstScanDelay);
-    connect(&m_commConnect, &QTimer::timeout, this, &DeviceLink::onCommConnect);
+    m_commConnect->stop();
+    m_commConnect->setInterval(FirstScanDelay);
+    connect(m_commConnect, &QTimer::timeout, this, &DeviceLink::onCommConnect);
 
-    m_timer3.setInterval(HeartbeatInterval);
-    connect(&m_timer3, &QTimer::timeout, this, &DeviceLink::onHeartbeatTick);
+    m_timer3->setInterval(HeartbeatInterval);
+    connect(m_timer3, &QTimer::timeout, this, &DeviceLink::onHeartbeatTick);
 
-    m_timer4.setInterval(EchoTimeout);
-    connect(&m_timer4, &QTimer::timeout, this, &DeviceLink::onEchoTimeout);
+    m_timer4->stop();
+    m_timer4->setInterval(EchoTimeout);
+    connect(m_timer4, &QTimer::timeout, this, &DeviceLink::onEchoTimeout);
 
-    m_timer2.start();
-    m_timer3.start();
+    m_timer2->start();
+    m_timer3->start();
 }
 
 DeviceLink::~DeviceLink()
@@ -105,7 +117,7 @@ bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, 
     m_connected = false;
     // A heartbeat still pending belongs to the lost link; left running it
     // would end the next one.
-    m_timer4.stop();
+    m_timer4->stop();
     RS232Port::ClosePort();
     return false;
 }
@@ -147,11 +159,11 @@ void DeviceLink::WriteFrame()
 bool DeviceLink::WaitForReply()
 {
     const int interval = m_connecting ? IdentifyTimeout : ReplyTimeout;
-    if (m_timeOuter.interval() != interval) {
-        m_timeOuter.stop();
-        m_timeOuter.setInterval(interval);
+    if (m_timeOuter->interval() != interval) {
+        m_timeOuter->stop();
+        m_timeOuter->setInterval(interval);
     }
-    enable(m_timeOuter);
+    enable(*m_timeOuter);
     // Blocks in the event loop between events, so the wait costs no CPU; a
     // transaction started by a handler in here shares the slot and ends this
     // wait too.
@@ -169,12 +181,12 @@ void DeviceLink::onTimeOuter()
 {
     m_waiting = false;
     m_replyOk = false;
-    m_timeOuter.stop();
+    m_timeOuter->stop();
 }
 
 void DeviceLink::onPoll()
 {
-    m_timer2.stop();
+    m_timer2->stop();
     RS232Port::UpdateInputCount();
     std::array<quint8, RS232Port::InputCap> chunk {};
     const int count = RS232Port::read(chunk.data(), RS232Port::InputCount());
@@ -182,7 +194,7 @@ void DeviceLink::onPoll()
         logBytes(m_texts.recvPrefix, &chunk[i], 1);
         takeByte(chunk[i]);
     }
-    m_timer2.start();
+    m_timer2->start();
 }
 
 void DeviceLink::takeByte(quint8 byte)
@@ -190,7 +202,7 @@ void DeviceLink::takeByte(quint8 byte)
     if (byte == protocol::KeyResetByte) {
         m_host.resetKeyPads();
     } else if (byte == protocol::HeartbeatByte) {
-        m_timer4.stop();
+        m_timer4->stop();
     } else if (m_expectReply) {
         if (m_replyCount >= RxWrapFrom)
             m_replyCount = RxWrapTo;
@@ -199,12 +211,12 @@ void DeviceLink::takeByte(quint8 byte)
         if (m_replyCount >= m_replyLength) {
             m_waiting = false;
             m_replyOk = true;
-            m_timeOuter.stop();
+            m_timeOuter->stop();
         }
     } else if (byte == protocol::AckByte) {
         m_waiting = false;
         m_replyOk = true;
-        m_timeOuter.stop();
+        m_timeOuter->stop();
     }
 }
 
@@ -220,16 +232,16 @@ void DeviceLink::logBytes(const QString &prefix, const quint8 *bytes, int count)
 
 void DeviceLink::enablePortScan()
 {
-    enable(m_commConnect);
+    enable(*m_commConnect);
 }
 
 void DeviceLink::onCommConnect()
 {
-    m_commConnect.stop();
-    m_commConnect.setInterval(ScanInterval);
+    m_commConnect->stop();
+    m_commConnect->setInterval(ScanInterval);
     if (!m_connected)
         ConnectDevice();
-    m_commConnect.start();
+    m_commConnect->start();
 }
 
 bool DeviceLink::ConnectDevice()
@@ -245,7 +257,7 @@ bool DeviceLink::ConnectDevice()
                 m_host.setStatusText(m_texts.successfulConnection);
                 m_connecting = false;
                 m_host.syncAfterConnect();
-                enable(m_timer3);
+                enable(*m_timer3);
                 return true;
             }
             if (answered) {
@@ -273,12 +285,12 @@ void DeviceLink::onHeartbeatTick()
     if (!m_connected)
         return;
     SendHeartbeat();
-    enable(m_timer4);
+    enable(*m_timer4);
 }
 
 void DeviceLink::onEchoTimeout()
 {
-    m_timer4.stop();
+    m_timer4->stop();
     m_host.setStatusText(m_texts.notConnected);
     m_connected = false;
     RS232Port::ClosePort();
@@ -301,5 +313,5 @@ DeviceLink::Frame DeviceLink::txFrame() const { return m_txFrame; }
 bool DeviceLink::isProgressActive() const { return m_progressActive; }
 int DeviceLink::framesSent() const { return m_framesSent; }
 int DeviceLink::framesTotal() const { return m_framesTotal; }
-bool DeviceLink::isPortScanEnabled() const { return m_commConnect.isActive(); }
-bool DeviceLink::isHeartbeatPending() const { return m_timer4.isActive(); }
+bool DeviceLink::isPortScanEnabled() const { return m_commConnect->isActive(); }
+bool DeviceLink::isHeartbeatPending() const { return m_timer4->isActive(); }

@@ -40,7 +40,19 @@ public:
     // observe the pauses.
     using SleepFunction = std::function<void(int milliseconds)>;
 
+    // The console window's timers that the link drives; a missing one is
+    // created by the link itself.
+    struct Timers
+    {
+        QTimer *timer2 = nullptr;
+        QTimer *timeOuter = nullptr;
+        QTimer *commConnect = nullptr;
+        QTimer *timer3 = nullptr;
+        QTimer *timer4 = nullptr;
+    };
+
     explicit DeviceLink(LinkHost &host, QObject *parent = nullptr);
+    DeviceLink(LinkHost &host, const Timers &timers, QObject *parent = nullptr);
     ~DeviceLink() override;
 
     void setTexts(const LinkTexts &texts);
@@ -110,9 +122,9 @@ private:
     int m_framesSent = 0;
     int m_framesTotal = 0;
 
-    QTimer m_timer2;
-    QTimer m_timeOuter;
-    QTimer m_commConnect;
-    QTimer m_timer3;
-    QTimer m_timer4;
+    QTimer *m_timer2;
+    QTimer *m_timeOuter;
+    QTimer *m_commConnect;
+    QTimer *m_timer3;
+    QTimer *m_timer4;
 };
