@@ -13,7 +13,6 @@
 #include "controls/C_ProgressBar.h"
 #include "controls/C_ScrollBar.h"
 #include "link/LinkTexts.h"
-#include "link/RS232Port.h"
 #include "link/TrafficLog.h"
 
 #include <QFrame>
@@ -73,7 +72,9 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     m_store = std::make_unique<ParameterStore>(*this, *m_link);
 
     m_shell = new WindowShell(&window, boxes, window.texts().exitQuestion, this);
-    m_shell->setClosePort([] { RS232Port::ClosePort(); });
+    // A wait that is running when the operator confirms the exit must end
+    // quietly, not report a lost link after the port was closed.
+    m_shell->setClosePort([this] { m_link->shutDown(); });
     m_shell->setButtonsReset([this] {
         for (int i = 0; i < CommandButtonCount; ++i)
             m_window.C_Button1(i)->setState(C_Button::Normal);
