@@ -1,11 +1,26 @@
+#include "console/ConsoleController.h"
+#include "console/ConsoleWindow.h"
+#include "console/Main.h"
+#include "console/QtMessageBoxes.h"
+#include "console/ScreenMetrics.h"
+
 #include <QApplication>
-#include <QWidget>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("RM-640 Console"));
-    QWidget window;
-    window.show();
-    return app.exec();
+    // Every message box shows the program's title; it is also the window's caption.
+    QApplication::setApplicationDisplayName(QStringLiteral("Chorvane"));
+
+    QtMessageBoxes boxes;
+    const std::unique_ptr<QWidget> window(Main(ScreenMetrics(), boxes, [&boxes]() -> QWidget * {
+        ConsoleWindow *console = ConsoleController::createWindow(LayoutId::MainFrmBig, boxes);
+        boxes.setOwner(console);
+        return console;
+    }));
+    if (!window)
+        return 0;
+    return QApplication::exec();
 }

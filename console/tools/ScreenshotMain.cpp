@@ -1,9 +1,14 @@
+#include "console/ConsoleController.h"
 #include "console/ConsoleWindow.h"
+#include "console/QtMessageBoxes.h"
+#include "link/RS232Port.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+
+#include <memory>
 
 // Saves a picture of the console window as the display shows it, for the
 // README and for reviewing the artwork: rm640-screenshot FILE.png [compact]
@@ -16,9 +21,12 @@ int main(int argc, char **argv)
     const LayoutId layout =
         arguments.contains(QStringLiteral("compact")) ? LayoutId::MainFrmSmall : LayoutId::MainFrmBig;
 
-    ConsoleWindow window(layout);
-    window.ShowMusicPage(0);
-    window.ShowKtvEffBank(0);
+    QApplication::setApplicationDisplayName(QStringLiteral("Chorvane"));
+    // No serial port: the picture shows the console as it starts without a processor.
+    RS232Port::setPortTable(QStringList(RS232Port::PortCount, QString()));
+    QtMessageBoxes boxes;
+    std::unique_ptr<ConsoleWindow> console(ConsoleController::createWindow(layout, boxes));
+    ConsoleWindow &window = *console;
     window.show();
 
     // Long enough for the display to draw the window once.

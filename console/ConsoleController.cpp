@@ -1,0 +1,282 @@
+#include "console/ConsoleController.h"
+
+#include "console/ConsoleWindow.h"
+#include "console/ControlEvents.h"
+#include "console/MessageBoxes.h"
+#include "console/Twips.h"
+#include "console/VolumeSettings.h"
+#include "console/WindowShell.h"
+#include "controls/C_Button.h"
+#include "controls/C_ComboBox.h"
+#include "controls/C_FlagBar.h"
+#include "controls/C_OptionEx.h"
+#include "controls/C_ProgressBar.h"
+#include "controls/C_ScrollBar.h"
+#include "link/LinkTexts.h"
+#include "link/TrafficLog.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr int KeyPadCount = 11;
+constexpr int NaturalKeyPad = 5;
+constexpr int CommandButtonCount = 4;
+constexpr int ModeItemCount = 6;
+
+const QString Frame1 = QStringLiteral("Frame1");
+const QString Frame2 = QStringLiteral("Frame2");
+
+const char *bankArray(ParamBank bank)
+{
+    switch (bank) {
+    case ParamBank::Music:
+        return "C_ScrollBar7";
+    case ParamBank::Mic:
+        return "C_ScrollBar1";
+    case ParamBank::Ktv:
+        return "C_ScrollBar3";
+    case ParamBank::Eff:
+        return "C_ScrollBar2";
+    }
+    return "";
+}
+
+} // namespace
+
+ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
+    : QObject(&window)
+    , m_window(window)
+    , m_boxes(boxes)
+{
+    DeviceLink::Timers timers;
+    timers.timer2 = window.Timer2();
+    timers.timeOuter = window.TimeOuter();
+    timers.commConnect = window.CommConnect();
+    timers.timer3 = window.Timer3();
+    timers.timer4 = window.Timer4();
+    m_link = std::make_unique<DeviceLink>(*this, timers);
+    m_link->setTexts(window.layoutId() == LayoutId::MainFrmBig ? LinkTexts::large() : LinkTexts::compact());
+
+    VolumeSettings::Faders faders {};
+    VolumeSettings::Boxes entryBoxes {};
+    VolumeSettings::Spins spins {};
+    for (int k = 0; k < VolumeSettings::ChannelCount; ++k)
+        faders[k] = window.C_ScrollBar4(k);
+    for (int n = 0; n < VolumeSettings::BoxCount; ++n) {
+        entryBoxes[n] = window.Text1(n);
+        spins[n] = window.VScroll1(n);
+    }
+    m_volumes = new VolumeSettings(faders, entryBoxes, spins, *m_link, this);
+    m_store = std::make_unique<ParameterStore>(*this, *m_link);
+
+    m_shell = new WindowShell(&window, boxes, window.texts().exitQuestion, this);
+    // A wait that is running when the operator confirms the exit must end
+    // quietly, not report a lost link after the port was closed.
+    m_shell->setClosePort([this] { m_link->shutDown(); });
+    m_shell->setButtonsReset([this] {
+        for (int i = 0; i < CommandButtonCount; ++i)
+            m_window.C_Button1(i)->setState(C_Button::Normal);
+    });
+
+    connectSelectors();
+}
+
+ConsoleController::~ConsoleController() = default;
+
+ConsoleWindow *ConsoleController::createWindow(LayoutId layout, MessageBoxes &boxes)
+{
+    auto *window = new ConsoleWindow(layout);
+    auto *controller = new ConsoleController(*window, boxes);
+    controller->Load();
+    return window;
+}
+
+void ConsoleController::connectSelectors()
+{
+    connect(m_window.events(QStringLiteral("C_ComboBox1")), &ControlEvents::ItemClick, this,
+            [this](int, int item) { m_store->selectMusicMode(item); });
+    connect(m_window.events(QStringLiteral("C_ComboBox2")), &ControlEvents::ItemClick, this,
+            [this](int, int item) { m_store->selectMicMode(item); });
+    connect(m_window.events(QStringLiteral("C_ComboBox3")), &ControlEvents::ItemClick, this,
+            [this](int, int item) { m_store->selectKtvEffMode(item); });
+}
+
+void ConsoleController::Load()
+{
+    const LayoutTable &layout = m_window.layout();
+    const auto placeAsStored = [&](QWidget *widget, const QString &name, int index) {
+        const ControlSpec *spec = layout.find(name, index);
+        twips::move(widget, spec->left, spec->top);
+    };
+
+    // Caption strips: only the microphone's shows until the page and bank
+    // switches below pick theirs.
+    for (int n = 1; n <= 5; ++n)
+        m_window.Picture(n)->setVisible(n == 3);
+    for (int n = 1; n <= 5; ++n)
+        placeAsStored(m_window.Picture(n), QStringLiteral("Picture%1").arg(n), -1);
+
+    m_store->fillAddresses();
+
+    // The microphone faders always stand in one row, 1100 twips apart.
+    const int micTop = layout.find(QStringLiteral("C_ScrollBar1"), 0)->top;
+    for (int i = 0; i <= 8; ++i)
+        twips::move(m_window.C_ScrollBar1(i), 380 + 1100 * i, micTop);
+
+    // The caption strips name the bank faders, so their own titles stay hidden.
+    for (int i = 0; i <= 10; ++i) {
+        if (i != 7)
+            m_window.C_ScrollBar7(i)->setTitleVisible(false);
+    }
+    for (int i = 0; i <= 8; ++i)
+        m_window.C_ScrollBar1(i)->setTitleVisible(false);
+    for (int i = 0; i <= 7; ++i)
+        m_window.C_ScrollBar3(i)->setTitleVisible(false);
+    for (int i = 0; i <= 9; ++i)
+        m_window.C_ScrollBar2(i)->setTitleVisible(false);
+
+    const ControlSpec *frame1 = layout.find(Frame1);
+    twips::setGeometry(m_window.Frame1(), frame1->left, frame1->top, frame1->width, frame1->height);
+    m_window.ShowMusicPage(0);
+
+    const ControlSpec *frame2 = layout.find(Frame2);
+    twips::setGeometry(m_window.Frame2(), frame2->left, frame2->top, frame1->width, frame1->height);
+    m_window.ShowKtvEffBank(0);
+
+    for (int n = 1; n <= ModeItemCount; ++n) {
+        m_window.C_ComboBox1()->AddItem(QStringLiteral("MUSIC%1").arg(n));
+        m_window.C_ComboBox2()->AddItem(QStringLiteral("MIC%1").arg(n));
+    }
+    for (const char *item : {"KTV1", "KTV2", "EFF1", "EFF2"})
+        m_window.C_ComboBox3()->AddItem(QString::fromLatin1(item));
+    m_window.C_ComboBox1()->setTopIndex(0);
+    m_window.C_ComboBox2()->setTopIndex(0);
+    m_window.C_ComboBox3()->setTopIndex(0);
+
+    m_store->LoadDefaultSettings();
+
+    trafficlog::text() = m_link->texts().hint;
+
+    m_link->enablePortScan();
+}
+
+// LinkHost.
+
+void ConsoleController::setStatusText(const QString &text)
+{
+    m_window.Label4()->setText(text);
+}
+
+void ConsoleController::showLinkWarning(const QString &text)
+{
+    m_boxes.warning(text);
+}
+
+void ConsoleController::resetKeyPads()
+{
+    for (int i = 0; i < KeyPadCount; ++i)
+        m_window.C_OptionEx1(i)->setValue(false);
+    m_window.C_OptionEx1(NaturalKeyPad)->setValue(true);
+}
+
+void ConsoleController::setProgressValue(int value)
+{
+    m_window.C_ProgressBar1()->setValue(value);
+}
+
+void ConsoleController::syncAfterConnect()
+{
+    m_store->SyncAfterConnect();
+}
+
+// ParameterView.
+
+C_ScrollBar *ConsoleController::bankFader(ParamBank bank, int param) const
+{
+    return qobject_cast<C_ScrollBar *>(m_window.control(QString::fromLatin1(bankArray(bank)), param));
+}
+
+QString ConsoleController::parameterTag(ParamBank bank, int param) const
+{
+    if (bank == ParamBank::Music && param == parambank::SubInvertParam)
+        return m_window.tag(QStringLiteral("C_FlagBar3"));
+    return m_window.tag(QString::fromLatin1(bankArray(bank)), param);
+}
+
+void ConsoleController::setBankFader(ParamBank bank, int param, int value)
+{
+    if (C_ScrollBar *fader = bankFader(bank, param))
+        fader->setValue(value);
+}
+
+void ConsoleController::setSubInvertSwitch(bool on)
+{
+    m_window.C_FlagBar3()->setValue(on);
+}
+
+void ConsoleController::ShowKtvEffBank(int code)
+{
+    m_window.ShowKtvEffBank(code);
+}
+
+void ConsoleController::setInputPad(int input, bool lit)
+{
+    m_window.C_OptionEx2(input)->setValue(lit);
+}
+
+void ConsoleController::setExciterSwitch(bool on)
+{
+    m_window.C_FlagBar1()->setValue(on);
+}
+
+void ConsoleController::setMutePad(bool lit)
+{
+    m_window.C_OptionEx3(0)->setValue(lit);
+}
+
+void ConsoleController::setLockPad(bool lit)
+{
+    m_window.C_OptionEx3(1)->setValue(lit);
+}
+
+void ConsoleController::setEntryText(int box, const QString &text)
+{
+    m_volumes->setEntryText(box, text);
+}
+
+bool ConsoleController::CommitVolumeEntry(int box)
+{
+    return m_volumes->CommitVolumeEntry(box);
+}
+
+bool ConsoleController::setStartModeSpin(int box, int value)
+{
+    return m_volumes->setStartModeSpin(box, value);
+}
+
+std::optional<double> ConsoleController::entryNumber(int box) const
+{
+    return m_volumes->entryNumber(box);
+}
+
+int ConsoleController::spinValue(int box) const
+{
+    return m_volumes->spinValue(box);
+}
+
+int ConsoleController::volumeFader(int channel) const
+{
+    return m_volumes->volumeFader(channel);
+}
+
+void ConsoleController::setVolumeFader(int channel, int value)
+{
+    m_volumes->setVolumeFader(channel, value);
+}
+
+void ConsoleController::setWindowEnabled(bool enabled)
+{
+    m_window.QWidget::setEnabled(enabled);
+}
