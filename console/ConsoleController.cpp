@@ -1,5 +1,7 @@
 #include "console/ConsoleController.h"
 
+#include "console/BankHandlers.h"
+#include "console/GlobalPadHandlers.h"
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
 #include "console/MessageBoxes.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-constexpr int KeyPadCount = 11;
-constexpr int NaturalKeyPad = 5;
 constexpr int CommandButtonCount = 4;
 constexpr int ModeItemCount = 6;
 
@@ -81,6 +81,8 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     });
 
     connectSelectors();
+    m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
+    m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
 }
 
 ConsoleController::~ConsoleController() = default;
@@ -176,9 +178,7 @@ void ConsoleController::showLinkWarning(const QString &text)
 
 void ConsoleController::resetKeyPads()
 {
-    for (int i = 0; i < KeyPadCount; ++i)
-        m_window.C_OptionEx1(i)->setValue(false);
-    m_window.C_OptionEx1(NaturalKeyPad)->setValue(true);
+    m_padHandlers->resetKeyPads();
 }
 
 void ConsoleController::setProgressValue(int value)

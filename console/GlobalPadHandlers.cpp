@@ -71,10 +71,10 @@ void GlobalPadHandlers::keyClick(int index)
         // The processor accepts a key by answering with the acknowledge byte.
         fallBack = answered && m_link.replyByte() != protocol::AckByte;
     }
-    if (fallBack) {
-        if (QTimer *timer = m_window.Timer1())
-            timer->start();
-    }
+    // Enabling the timer while it runs keeps its countdown.
+    QTimer *timer = m_window.Timer1();
+    if (fallBack && timer && !timer->isActive())
+        timer->start();
 }
 
 void GlobalPadHandlers::keyTimer()
