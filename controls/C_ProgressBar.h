@@ -16,6 +16,7 @@ public:
 
     // Percentage, limited to 0..100; draws at once.
     void setValue(int newValue);
+    int Value() const { return m_value; }
 
     void readProperties(const PropertyBag &bag) override;
     void writeProperties(PropertyBag &bag) const override;

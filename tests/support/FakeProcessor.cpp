@@ -146,6 +146,12 @@ QList<QByteArray> FakeProcessor::frames() const
     return m_frames;
 }
 
+QList<FakeProcessor::Clock::time_point> FakeProcessor::frameTimes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frameTimes;
+}
+
 int FakeProcessor::frameCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -168,6 +174,7 @@ void FakeProcessor::clearRecords()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_frames.clear();
+    m_frameTimes.clear();
     m_heartbeats = 0;
     m_received.clear();
 }
@@ -272,6 +279,7 @@ void FakeProcessor::takeByte(quint8 byte, Clock::time_point now)
         if (m_frame.size() == protocol::FrameLength) {
             m_inFrame = false;
             m_frames.append(m_frame);
+            m_frameTimes.append(now);
             answerFrame(m_frame, now);
         }
     } else if (byte == protocol::FrameHeader) {

@@ -52,6 +52,8 @@ public:
 
     // What came in.
     QList<QByteArray> frames() const;
+    // When each of frames() had come in whole.
+    QList<Clock::time_point> frameTimes() const;
     int frameCount() const;
     int heartbeatCount() const;
     QByteArray received() const;
@@ -105,6 +107,7 @@ private:
     bool m_lineFull = false;
 
     QList<QByteArray> m_frames;
+    QList<Clock::time_point> m_frameTimes;
     int m_heartbeats = 0;
     QByteArray m_received;
     Clock::time_point m_lastAnswer {};

@@ -1,0 +1,197 @@
+#include "link/Protocol.h"
+#include "link/RS232Port.h"
+#include "params/ParameterStore.h"
+#include "tests/console/LiveLinkFixture.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+using namespace protocol;
+
+namespace {
+
+using LiveLink = LiveLinkFixture;
+
+const QString Successful = QStringLiteral("Successful connection");
+const QString NotConnected = QStringLiteral("Not connected");
+
+TEST_F(LiveLink, ScanSpendsTheIdentificationWaitOnEachSilentPortAndConnectsOnTheThird)
+{
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+
+    FakeProcessor &first = *ports.at(1);
+    FakeProcessor &second = *ports.at(2);
+    EXPECT_EQ(hexFrames(first), QStringList {IdentifyFrame});
+    EXPECT_EQ(hexFrames(second), QStringList {IdentifyFrame});
+    const QStringList frames = hexFrames(*processor);
+    ASSERT_EQ(frames.size(), 1 + 35);
+    EXPECT_EQ(frames.first(), IdentifyFrame);
+    EXPECT_EQ(fourth->received(), QByteArray()) << "the scan stops at the port that answered";
+
+    const Clock::time_point atFirst = first.frameTimes().at(0);
+    const Clock::time_point atSecond = second.frameTimes().at(0);
+    const Clock::time_point atThird = processor->frameTimes().at(0);
+    EXPECT_GE(millisecondsBetween(started, atFirst), 80) << "the first scan starts 100 ms after Load";
+    EXPECT_LT(millisecondsBetween(started, atFirst), 2000);
+    for (const auto &[from, to] : {std::pair(atFirst, atSecond), std::pair(atSecond, atThird)}) {
+        EXPECT_GE(millisecondsBetween(from, to), DeviceLink::IdentifyTimeout - 100);
+        EXPECT_LT(millisecondsBetween(from, to), DeviceLink::IdentifyTimeout + 1000);
+    }
+
+    EXPECT_EQ(status(), Successful);
+    // The default modes: 35 frames, the bar moved at every fifth and the last.
+    EXPECT_EQ(progress, (QList<int> {14, 28, 42, 57, 71, 85, 100}));
+    EXPECT_TRUE(pauses.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(LiveLink, AnotherIdentificationAnswerShowsTypeMismatchPausesAndIsSkipped)
+{
+    FakeProcessor &second = *ports.at(2);
+    second.setSilent(false);
+    second.setIdentifyAnswer(AckByte);
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+
+    ASSERT_EQ(pauses.size(), 1);
+    EXPECT_EQ(pauses.at(0).milliseconds, DeviceLink::MismatchPause);
+    EXPECT_EQ(pauses.at(0).status, QStringLiteral("Type Mismatch"));
+    EXPECT_EQ(hexFrames(second), QStringList {IdentifyFrame}) << "nothing but the identification";
+    EXPECT_EQ(hexFrames(*processor).value(0), IdentifyFrame);
+    EXPECT_EQ(status(), Successful);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(LiveLink, SynchronisationSendsTheSelectedModesThenShowsWhatItReads)
+{
+    // Channel volumes 60 under a typed maximum of 50, 90 over the fader's
+    // own 80, and 30; mute on, lock off, exciter on, input AUX.
+    for (const auto &[channel, level] : {std::pair(0, 60), std::pair(1, 90), std::pair(2, 30)})
+        processor->setMemory(BlockVolume, 0, quint8(channel), quint8(level));
+    processor->setMemory(BlockMute, 0, 0, 1);
+    processor->setMemory(BlockLock, 0, 0, 0);
+    processor->setMemory(BlockExciter, 0, 0, 1);
+    processor->setMemory(BlockInput, 0, 0, 2);
+
+    startConsole();
+    chooseItem(window->C_ComboBox1(), 3);
+    chooseItem(window->C_ComboBox2(), 1);
+    chooseItem(window->C_ComboBox3(), 2);
+    // Typed without Enter: the box is read as it stands.
+    QLineEdit *musicMax = window->Text1(1);
+    musicMax->selectAll();
+    QTest::keyClicks(musicMax, QStringLiteral("50"));
+    window->C_OptionEx3(1)->setValue(true);
+    ASSERT_TRUE(waitForLink());
+
+    const QStringList expected = QStringList {IdentifyFrame} + musicDefaults(3) + mic2Defaults()
+                                 + eff1Defaults() + syncReads();
+    EXPECT_EQ(hexFrames(*processor), expected);
+    EXPECT_EQ(progress, (QList<int> {13, 27, 40, 54, 67, 81, 94, 100}));
+
+    EXPECT_EQ(musicMax->text(), QStringLiteral("50"));
+    EXPECT_EQ(window->C_ScrollBar4(0)->Value(), 50);
+    EXPECT_EQ(window->C_ScrollBar4(1)->Value(), 80);
+    EXPECT_EQ(window->C_ScrollBar4(2)->Value(), 30);
+    EXPECT_TRUE(window->C_OptionEx3(0)->Value());
+    EXPECT_FALSE(window->C_OptionEx3(1)->Value());
+    EXPECT_TRUE(window->C_FlagBar1()->Value());
+    EXPECT_FALSE(window->C_OptionEx2(0)->Value());
+    EXPECT_FALSE(window->C_OptionEx2(1)->Value());
+    EXPECT_TRUE(window->C_OptionEx2(2)->Value());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(LiveLink, MissingHeartbeatEchoEndsTheLinkAndTheNextScanReconnectsWithTheCurrentModes)
+{
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    chooseItem(window->C_ComboBox2(), 1);
+
+    // The heartbeat comes every 5000 ms; a shorter period brings the missing
+    // echo sooner without changing what follows it.
+    ASSERT_EQ(window->Timer3()->interval(), DeviceLink::HeartbeatInterval);
+    window->Timer3()->setInterval(300);
+    for (int n = 1; n <= 3; ++n)
+        ports.at(n)->clearRecords();
+
+    struct
+    {
+        QString status;
+        bool connected = true;
+        bool portOpen = true;
+        qint64 after = 0;
+    } atWarning;
+    QElapsedTimer sinceEchoStopped;
+    boxes.whileOpen = [&](const ScriptedMessageBoxes::Box &) {
+        atWarning = {status(), link().isConnected(), RS232Port::isOpen(), sinceEchoStopped.elapsed()};
+        processor->setEchoHeartbeat(true);
+    };
+    processor->setEchoHeartbeat(false);
+    sinceEchoStopped.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.isEmpty(); }, DeviceLink::EchoTimeout + 4000));
+
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown.at(0).kind, ScriptedMessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.shown.at(0).text, QStringLiteral("Target communication and connection timeout, disconnected."));
+    EXPECT_EQ(atWarning.status, NotConnected);
+    EXPECT_FALSE(atWarning.connected);
+    EXPECT_FALSE(atWarning.portOpen) << "the link is down before the warning shows";
+    EXPECT_GE(atWarning.after, DeviceLink::EchoTimeout - 50);
+    EXPECT_GE(processor->heartbeatCount(), 1);
+    EXPECT_EQ(processor->frameCount(), 0) << "a heartbeat is a single byte, never a frame";
+
+    ASSERT_TRUE(waitForLink(DeviceLink::ScanInterval + 8000));
+    EXPECT_EQ(status(), Successful);
+    EXPECT_EQ(hexFrames(*ports.at(1)), QStringList {IdentifyFrame}) << "the scan starts again at COM1";
+    const QStringList frames = hexFrames(*processor);
+    ASSERT_EQ(frames.size(), 1 + 35);
+    EXPECT_EQ(frames.first(), IdentifyFrame);
+    EXPECT_EQ(frames.mid(12, 9), mic2Defaults()) << "MIC2 is still the current mode";
+    EXPECT_EQ(fourth->received(), QByteArray());
+    EXPECT_EQ(boxes.shown.size(), 1);
+}
+
+TEST_F(LiveLink, ProcessorGoneDuringAModeChangeShowsOneWarningAndEnablesTheWindow)
+{
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    processor->clearRecords();
+
+    // The line goes away once the third frame of the bank is in.
+    bool closed = false;
+    bool enabledWhenClosed = true;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (closed || processor->frameCount() < 3)
+            return;
+        closed = true;
+        enabledWhenClosed = window->isEnabled();
+        processor->closeLine();
+    });
+    watch.start(1);
+    chooseItem(window->C_ComboBox2(), 1);
+    watch.stop();
+
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(enabledWhenClosed) << "a mode change holds the window while it sends";
+    EXPECT_LT(processor->frameCount(), 9) << "the bank stops at the frame without answer";
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown.at(0).kind, ScriptedMessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.shown.at(0).text, QStringLiteral("Target communication and connection timeout, disconnected"));
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(status(), NotConnected);
+    EXPECT_FALSE(link().isConnected());
+    EXPECT_EQ(controller->store().modes().MicMode, 1) << "the new mode stays current";
+    EXPECT_EQ(window->C_ComboBox2()->TopIndex(), 1);
+
+    // The next scan passes the dead port and finds the processor on COM4,
+    // without another word.
+    ASSERT_TRUE(waitForLink(DeviceLink::ScanInterval + 8000));
+    EXPECT_EQ(hexFrames(*fourth).value(0), IdentifyFrame);
+    EXPECT_EQ(status(), Successful);
+    EXPECT_EQ(boxes.shown.size(), 1);
+}
+
+} // namespace
