@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -55,8 +56,10 @@ protected:
     }
 
     // Creates the window with its Load done and shows it; the port scan
-    // starts 100 ms later.
-    void startConsole()
+    // starts 100 ms later. What the operator does before the processor is
+    // found goes in beforeScan: the first scan waits for it, so that it can
+    // take as long as it needs.
+    void startConsole(const std::function<void()> &beforeScan = nullptr)
     {
         started = Clock::now();
         window.reset(ConsoleController::createWindow(LayoutId::MainFrmBig, boxes));
@@ -73,6 +76,11 @@ protected:
         });
         sampler->start(1);
         window->show();
+        if (beforeScan) {
+            window->CommConnect()->stop();
+            beforeScan();
+            link().enablePortScan();
+        }
     }
 
     // Waits until the link is up and the synchronisation has ended.
@@ -202,9 +210,10 @@ private:
     void recordPause(int milliseconds)
     {
         bool onLine = false;
-        // A transaction's frame is already written when it pauses; give the
-        // processor's thread time to take it in.
-        if (link().isWaiting()) {
+        // A transaction's frame is already written when it pauses (the pause
+        // of the scan comes after its transaction); give the processor's
+        // thread time to take it in.
+        if (link().isConnected()) {
             const QByteArray sent(reinterpret_cast<const char *>(link().txFrame().data()), int(link().txFrame().size()));
             const auto deadline = Clock::now() + std::chrono::seconds(1);
             while (!onLine && Clock::now() < deadline) {

@@ -74,15 +74,17 @@ TEST_F(LiveLink, SynchronisationSendsTheSelectedModesThenShowsWhatItReads)
     processor->setMemory(BlockExciter, 0, 0, 1);
     processor->setMemory(BlockInput, 0, 0, 2);
 
-    startConsole();
-    chooseItem(window->C_ComboBox1(), 3);
-    chooseItem(window->C_ComboBox2(), 1);
-    chooseItem(window->C_ComboBox3(), 2);
-    // Typed without Enter: the box is read as it stands.
-    QLineEdit *musicMax = window->Text1(1);
-    musicMax->selectAll();
-    QTest::keyClicks(musicMax, QStringLiteral("50"));
-    window->C_OptionEx3(1)->setValue(true);
+    QLineEdit *musicMax = nullptr;
+    startConsole([&] {
+        chooseItem(window->C_ComboBox1(), 3);
+        chooseItem(window->C_ComboBox2(), 1);
+        chooseItem(window->C_ComboBox3(), 2);
+        // Typed without Enter: the box is read as it stands.
+        musicMax = window->Text1(1);
+        musicMax->selectAll();
+        QTest::keyClicks(musicMax, QStringLiteral("50"));
+        window->C_OptionEx3(1)->setValue(true);
+    });
     ASSERT_TRUE(waitForLink());
 
     const QStringList expected = QStringList {IdentifyFrame} + musicDefaults(3) + mic2Defaults()
@@ -131,6 +133,7 @@ TEST_F(LiveLink, MissingHeartbeatEchoEndsTheLinkAndTheNextScanReconnectsWithTheC
     processor->setEchoHeartbeat(false);
     sinceEchoStopped.start();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.isEmpty(); }, DeviceLink::EchoTimeout + 4000));
+    boxes.whileOpen = nullptr;
 
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown.at(0).kind, ScriptedMessageBoxes::Kind::Warning);
@@ -138,7 +141,8 @@ TEST_F(LiveLink, MissingHeartbeatEchoEndsTheLinkAndTheNextScanReconnectsWithTheC
     EXPECT_EQ(atWarning.status, NotConnected);
     EXPECT_FALSE(atWarning.connected);
     EXPECT_FALSE(atWarning.portOpen) << "the link is down before the warning shows";
-    EXPECT_GE(atWarning.after, DeviceLink::EchoTimeout - 50);
+    // The window's timers are coarse: a few per cent early is allowed.
+    EXPECT_GE(atWarning.after, DeviceLink::EchoTimeout - 300);
     EXPECT_GE(processor->heartbeatCount(), 1);
     EXPECT_EQ(processor->frameCount(), 0) << "a heartbeat is a single byte, never a frame";
 
