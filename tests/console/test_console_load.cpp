@@ -14,6 +14,7 @@
 #include "link/TrafficLog.h"
 #include "params/ParameterStore.h"
 #include "tests/support/FakePortTable.h"
+#include "tests/support/LayoutParam.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QElapsedTimer>
@@ -28,20 +29,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 const QByteArray IdentifyFrame("\xCD\xE2\x00\x00\x00\x7A", 6);
-
-bool isBig(LayoutId id)
-{
-    return id == LayoutId::MainFrmBig;
-}
-
-std::string layoutName(const ::testing::TestParamInfo<LayoutId> &info)
-{
-    return isBig(info.param) ? "MainFrm_Big" : "MainFrm_Small";
-}
 
 // What differs between the layouts, as the window shows it after Load.
 struct LayoutFacts
@@ -78,7 +70,7 @@ const LayoutFacts &facts(LayoutId id)
         {10200, 1500},
         {{960, 1020}, {2660, 1020}, {860, 3030}, {600, 5040}, {700, 5020}},
     };
-    return isBig(id) ? big : compact;
+    return id == LayoutId::MainFrmBig ? big : compact;
 }
 
 QPoint pixels(QPoint twips)
@@ -91,25 +83,6 @@ QSize pixels(QSize twips)
     return {units::twipsToPixels(twips.width()), units::twipsToPixels(twips.height())};
 }
 
-// Every fader of the window: the four banks and the volume column.
-QList<C_ScrollBar *> allFaders(const ConsoleWindow &window)
-{
-    QList<C_ScrollBar *> faders;
-    for (int i = 0; i <= 10; ++i) {
-        if (i != 7)
-            faders << window.C_ScrollBar7(i);
-    }
-    for (int i = 0; i <= 8; ++i)
-        faders << window.C_ScrollBar1(i);
-    for (int i = 0; i <= 7; ++i)
-        faders << window.C_ScrollBar3(i);
-    for (int i = 0; i <= 9; ++i)
-        faders << window.C_ScrollBar2(i);
-    for (int k = 0; k < 3; ++k)
-        faders << window.C_ScrollBar4(k);
-    return faders;
-}
-
 QList<int> faderValues(const QList<C_ScrollBar *> &faders)
 {
     QList<int> values;
@@ -118,16 +91,22 @@ QList<int> faderValues(const QList<C_ScrollBar *> &faders)
     return values;
 }
 
-QList<C_ScrollBar *> bankFaders(const ConsoleWindow &window, const char *array, int count)
+// The faders of one control array, from index 0 to count - 1, skipping an
+// index it lacks (music index 7 is the switch).
+QList<C_ScrollBar *> faderArray(const ConsoleWindow &window, const char *array, int count)
 {
     QList<C_ScrollBar *> faders;
-    for (int i = 0; i < count; ++i)
-        faders << qobject_cast<C_ScrollBar *>(window.control(QString::fromLatin1(array), i));
+    for (int i = 0; i < count; ++i) {
+        if (auto *fader = qobject_cast<C_ScrollBar *>(window.control(QString::fromLatin1(array), i)))
+            faders << fader;
+    }
     return faders;
 }
 
+const char *const BankArrays[4] = {"C_ScrollBar7", "C_ScrollBar1", "C_ScrollBar3", "C_ScrollBar2"};
+
 // The real console window of one layout, made as Main makes it, with every
-// serial port absent unless a test adds one.
+// serial port absent.
 struct LoadedConsole
 {
     explicit LoadedConsole(LayoutId layout)
@@ -196,11 +175,18 @@ TEST_P(ConsoleLoad, PagesBanksStripsSelectorsAndStatus)
     EXPECT_EQ(window.Frame1()->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(window.Frame2()->palette().color(QPalette::Window), units::winColour(0x003F3F3D));
 
-    const C_ComboBox *selectors[3] = {window.C_ComboBox1(), window.C_ComboBox2(), window.C_ComboBox3()};
+    C_ComboBox *selectors[3] = {window.C_ComboBox1(), window.C_ComboBox2(), window.C_ComboBox3()};
     const char *const firstItems[3] = {"MUSIC1", "MIC1", "KTV1"};
+    const char *const lastItems[3] = {"MUSIC6", "MIC6", "EFF2"};
+    const int lastIndex[3] = {5, 5, 3};
     for (int n = 0; n < 3; ++n) {
-        EXPECT_EQ(selectors[n]->TopIndex(), 0) << n;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(selectors[n]->TopIndex(), 0);
         EXPECT_EQ(selectors[n]->captionLabel().text, firstItems[n]);
+        // Past the last item selects the last one: the count of items shows.
+        selectors[n]->setTopIndex(99);
+        EXPECT_EQ(selectors[n]->TopIndex(), lastIndex[n]);
+        EXPECT_EQ(selectors[n]->captionLabel().text, lastItems[n]);
     }
     const ModeSelection &modes = console.controller->store().modes();
     EXPECT_EQ(modes.MusicMode, 0);
@@ -214,13 +200,14 @@ TEST_P(ConsoleLoad, PagesBanksStripsSelectorsAndStatus)
 
 TEST_P(ConsoleLoad, BankFadersHideTheirTitlesAndMicFadersStandInARow)
 {
-    for (const char *array : {"C_ScrollBar7", "C_ScrollBar1", "C_ScrollBar3", "C_ScrollBar2"}) {
-        for (int i = 0; i <= 10; ++i) {
-            if (const auto *fader = qobject_cast<C_ScrollBar *>(window.control(QString::fromLatin1(array), i))) {
-                EXPECT_FALSE(fader->TitleVisible()) << array << " " << i;
-            }
+    int bankFaders = 0;
+    for (const char *array : BankArrays) {
+        for (const C_ScrollBar *fader : faderArray(window, array, 11)) {
+            EXPECT_FALSE(fader->TitleVisible()) << array << " " << fader->property("Index").toInt();
+            ++bankFaders;
         }
     }
+    EXPECT_EQ(bankFaders, 37);
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(window.C_ScrollBar4(k)->TitleVisible()) << k;
 
@@ -233,7 +220,11 @@ TEST_P(ConsoleLoad, BankFadersHideTheirTitlesAndMicFadersStandInARow)
 // Every fader, shown or not, carries its own formatting of its value.
 TEST_P(ConsoleLoad, EveryValueTipFormatsItsFadersValue)
 {
-    for (const C_ScrollBar *fader : allFaders(window)) {
+    QList<C_ScrollBar *> faders = faderArray(window, "C_ScrollBar4", 3);
+    for (const char *array : BankArrays)
+        faders << faderArray(window, array, 11);
+    ASSERT_EQ(faders.size(), 40);
+    for (const C_ScrollBar *fader : faders) {
         SCOPED_TRACE(fader->objectName().toStdString() + " " + fader->property("Index").toString().toStdString());
         const auto expected = valuetip::text(fader->ValueTipType(), fader->Value());
         ASSERT_TRUE(expected);
@@ -299,12 +290,12 @@ TEST_P(ConsoleLoad, BuiltInDefaultsOnTheControls)
     EXPECT_FALSE(window.C_OptionEx3(0)->Value());
     EXPECT_FALSE(window.C_OptionEx3(1)->Value());
 
-    EXPECT_EQ(faderValues(bankFaders(window, "C_ScrollBar7", 7)), QList<int>(7, 10));
+    EXPECT_EQ(faderValues(faderArray(window, "C_ScrollBar7", 7)), QList<int>(7, 10));
     EXPECT_EQ(faderValues({window.C_ScrollBar7(8), window.C_ScrollBar7(9), window.C_ScrollBar7(10)}),
               QList<int>({21, 30, 30}));
     EXPECT_TRUE(window.C_FlagBar3()->Value());
-    EXPECT_EQ(faderValues(bankFaders(window, "C_ScrollBar1", 9)), QList<int>({7, 10, 10, 10, 10, 10, 10, 0, 6}));
-    EXPECT_EQ(faderValues(bankFaders(window, "C_ScrollBar3", 8)), QList<int>({6, 14, 40, 68, 90, 63, 75, 63}));
+    EXPECT_EQ(faderValues(faderArray(window, "C_ScrollBar1", 9)), QList<int>({7, 10, 10, 10, 10, 10, 10, 0, 6}));
+    EXPECT_EQ(faderValues(faderArray(window, "C_ScrollBar3", 8)), QList<int>({6, 14, 40, 68, 90, 63, 75, 63}));
 }
 
 TEST_P(ConsoleLoad, LayoutTextsReachTheShellAndTheLink)
@@ -323,8 +314,7 @@ TEST_P(ConsoleLoad, LayoutTextsReachTheShellAndTheLink)
     EXPECT_EQ(console.boxes.shown[0].text, layout.exitQuestion);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, ConsoleLoad, ::testing::Values(LayoutId::MainFrmBig, LayoutId::MainFrmSmall),
-                         layoutName);
+RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleLoad);
 
 // Load on a window whose controls stand elsewhere, watched from before it
 // begins: built by hand as createWindow builds it.
@@ -349,9 +339,10 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
         window->C_ScrollBar1(i)->move(3 * i, 7);
     auto *controller = new ConsoleController(*window, boxes);
 
-    QList<QSignalSpy *> clicks;
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char *selector : {"C_ComboBox1", "C_ComboBox2", "C_ComboBox3"})
-        clicks << new QSignalSpy(window->events(QString::fromLatin1(selector)), &ControlEvents::ItemClick);
+        clicks.push_back(
+            std::make_unique<QSignalSpy>(window->events(QString::fromLatin1(selector)), &ControlEvents::ItemClick));
     // Runs in the window-event pump of the bank switch, inside Load.
     bool pumped = false;
     bool scanEnabledAtPump = true;
@@ -369,10 +360,8 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
     EXPECT_TRUE(pumped);
     EXPECT_FALSE(scanEnabledAtPump);
     EXPECT_TRUE(timersRunAtPump);
-    for (QSignalSpy *spy : clicks) {
+    for (const auto &spy : clicks)
         EXPECT_EQ(spy->size(), 0);
-        delete spy;
-    }
     const int micTop = facts(GetParam()).micTop;
     for (int i = 0; i <= 8; ++i)
         EXPECT_EQ(window->C_ScrollBar1(i)->pos(), pixels(QPoint(380 + 1100 * i, micTop))) << i;
@@ -388,8 +377,7 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
     EXPECT_EQ(processor.frames().at(0), IdentifyFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, FreshWindow, ::testing::Values(LayoutId::MainFrmBig, LayoutId::MainFrmSmall),
-                         layoutName);
+RM_INSTANTIATE_FOR_BOTH_LAYOUTS(FreshWindow);
 
 // A reset keeps the selected modes and shows their defaults.
 TEST_F(LargeConsole, ResetShowsTheSelectedModesDefaults)
@@ -441,7 +429,7 @@ TEST_F(LargeConsole, ResetWithEff2SelectedKeepsTheEffBankShown)
         EXPECT_FALSE(console.visible(window.C_ScrollBar3(i))) << i;
     EXPECT_TRUE(console.visible(window.Picture(5)));
     EXPECT_FALSE(console.visible(window.Picture(4)));
-    EXPECT_EQ(faderValues(bankFaders(window, "C_ScrollBar2", 10)),
+    EXPECT_EQ(faderValues(faderArray(window, "C_ScrollBar2", 10)),
               QList<int>({8, 14, 50, 68, 50, 45, 55, 20, 80, 80}));
     EXPECT_EQ(window.Text1(8)->text(), "KTV1");
 }

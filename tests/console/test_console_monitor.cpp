@@ -5,6 +5,7 @@
 #include "link/DeviceLink.h"
 #include "link/TrafficLog.h"
 #include "tests/support/FakePortTable.h"
+#include "tests/support/LayoutParam.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QApplication>
@@ -145,8 +146,4 @@ TEST_P(ConsoleMonitor, LogsTheScanTheAnswerAndTheHeartbeatThenClosesAndReopens)
     QTRY_COMPARE_WITH_TIMEOUT(boxText(), shown(kept + "\r\n" + texts.heartbeat + "\r\n" + texts.echo), 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, ConsoleMonitor, ::testing::Values(LayoutId::MainFrmBig, LayoutId::MainFrmSmall),
-                         [](const ::testing::TestParamInfo<LayoutId> &info) {
-                             return info.param == LayoutId::MainFrmBig ? std::string("MainFrm_Big")
-                                                                       : std::string("MainFrm_Small");
-                         });
+RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleMonitor);
