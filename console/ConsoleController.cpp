@@ -1,5 +1,7 @@
 #include "console/ConsoleController.h"
 
+#include "console/BankHandlers.h"
+#include "console/GlobalPadHandlers.h"
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
 #include "console/MessageBoxes.h"
@@ -13,7 +15,6 @@
 #include "controls/C_ProgressBar.h"
 #include "controls/C_ScrollBar.h"
 #include "link/LinkTexts.h"
-#include "link/RS232Port.h"
 #include "link/TrafficLog.h"
 
 #include <QFrame>
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int KeyPadCount = 11;
-constexpr int NaturalKeyPad = 5;
 constexpr int CommandButtonCount = 4;
 constexpr int ModeItemCount = 6;
 
@@ -73,13 +72,17 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     m_store = std::make_unique<ParameterStore>(*this, *m_link);
 
     m_shell = new WindowShell(&window, boxes, window.texts().exitQuestion, this);
-    m_shell->setClosePort([] { RS232Port::ClosePort(); });
+    // A wait that is running when the operator confirms the exit must end
+    // quietly, not report a lost link after the port was closed.
+    m_shell->setClosePort([this] { m_link->shutDown(); });
     m_shell->setButtonsReset([this] {
         for (int i = 0; i < CommandButtonCount; ++i)
             m_window.C_Button1(i)->setState(C_Button::Normal);
     });
 
     connectSelectors();
+    m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
+    m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
 }
 
 ConsoleController::~ConsoleController() = default;
@@ -175,9 +178,7 @@ void ConsoleController::showLinkWarning(const QString &text)
 
 void ConsoleController::resetKeyPads()
 {
-    for (int i = 0; i < KeyPadCount; ++i)
-        m_window.C_OptionEx1(i)->setValue(false);
-    m_window.C_OptionEx1(NaturalKeyPad)->setValue(true);
+    m_padHandlers->resetKeyPads();
 }
 
 void ConsoleController::setProgressValue(int value)

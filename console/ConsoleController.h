@@ -10,8 +10,10 @@
 
 #include <memory>
 
+class BankHandlers;
 class C_ScrollBar;
 class ConsoleWindow;
+class GlobalPadHandlers;
 class MessageBoxes;
 class VolumeSettings;
 class WindowShell;
@@ -77,4 +79,6 @@ private:
     std::unique_ptr<ParameterStore> m_store;
     VolumeSettings *m_volumes = nullptr;
     WindowShell *m_shell = nullptr;
+    BankHandlers *m_bankHandlers = nullptr;
+    GlobalPadHandlers *m_padHandlers = nullptr;
 };

@@ -93,6 +93,8 @@ void DeviceLink::setSleepFunction(SleepFunction sleep)
 bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, int block,
                              quint8 mode, quint8 addr, quint8 value, bool settleOnZero)
 {
+    if (m_shutDown)
+        return false;
     m_expectReply = expectReply;
     m_replyCount = 0;
     m_replyLength = replyLength;
@@ -108,7 +110,7 @@ bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, 
     }
     if (WaitForReply())
         return true;
-    if (m_connecting)
+    if (m_connecting || m_shutDown)
         return false;
 
     // The link is taken as lost; the box shows while it still looks up.
@@ -246,7 +248,7 @@ void DeviceLink::onCommConnect()
 
 bool DeviceLink::ConnectDevice()
 {
-    for (int number = 1; number <= RS232Port::PortCount; ++number) {
+    for (int number = 1; number <= RS232Port::PortCount && !m_shutDown; ++number) {
         if (RS232Port::OpenPort(QString::number(number))
             && RS232Port::ConfigurePort(protocol::Baud, protocol::ByteSize)) {
             m_connecting = true;
@@ -271,6 +273,17 @@ bool DeviceLink::ConnectDevice()
     }
     m_host.setStatusText(m_texts.notConnected);
     return false;
+}
+
+void DeviceLink::shutDown()
+{
+    m_shutDown = true;
+    for (QTimer *timer : {m_timer2, m_timeOuter, m_commConnect, m_timer3, m_timer4})
+        timer->stop();
+    m_connected = false;
+    m_waiting = false;
+    m_replyOk = false;
+    RS232Port::ClosePort();
 }
 
 void DeviceLink::SendHeartbeat()

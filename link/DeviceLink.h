@@ -73,6 +73,9 @@ public:
     // Tries COM1 to COM12; true when the processor was identified.
     bool ConnectDevice();
     void SendHeartbeat();
+    // The program is ending: closes the port, stops every timer and ends a
+    // running wait as failed without a word; nothing is sent afterwards.
+    void shutDown();
 
     // The link state, for the console and for tests.
     bool isConnecting() const;
@@ -107,6 +110,7 @@ private:
 
     bool m_connected = false;
     bool m_connecting = false;
+    bool m_shutDown = false;
 
     // The transaction slot.
     Frame m_txFrame {};

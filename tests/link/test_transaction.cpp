@@ -279,3 +279,21 @@ TEST_F(Transaction, TrafficLogHasOneLineForEachFrameAndByteInTheLayoutsPrefix)
     ASSERT_TRUE(set(BlockExciter, 1));
     EXPECT_EQ(trafficlog::text(), QString::fromUtf8(cases[1].expected));
 }
+
+// The operator confirmed the exit while a frame waited: the wait ends at once,
+// silently, and nothing more goes out.
+TEST_F(Transaction, ShutDownEndsARunningWaitQuietly)
+{
+    fake.setSilent(true);
+    QTimer::singleShot(100, &link, [&] { link.shutDown(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(set(BlockExciter, 1));
+    EXPECT_LT(clock.elapsed(), DeviceLink::ReplyTimeout / 2);
+    EXPECT_TRUE(host.events().isEmpty());
+    EXPECT_FALSE(link.isConnected());
+    EXPECT_FALSE(RS232Port::isOpen());
+    EXPECT_FALSE(link.isPortScanEnabled());
+    EXPECT_FALSE(set(BlockExciter, 1));
+    EXPECT_EQ(fake.frameCount(), 1);
+}

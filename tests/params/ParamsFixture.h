@@ -1,8 +1,8 @@
 #pragma once
 
 #include "params/ParameterStore.h"
-#include "tests/params/FakeCommandSender.h"
-#include "tests/params/FakeParameterView.h"
+#include "tests/support/FakeCommandSender.h"
+#include "tests/support/FakeParameterView.h"
 
 #include <gtest/gtest.h>
 

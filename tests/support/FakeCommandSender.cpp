@@ -1,4 +1,4 @@
-#include "tests/params/FakeCommandSender.h"
+#include "tests/support/FakeCommandSender.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/params/FakeParameterView.h"
+#include "tests/support/FakeParameterView.h"
 
 #include <algorithm>
 #include <cmath>
