@@ -16,6 +16,7 @@
 #include "tests/support/FakePortTable.h"
 #include "tests/support/LayoutParam.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SyntheticInput.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -141,6 +142,17 @@ protected:
 class LargeConsole : public ::testing::Test
 {
 protected:
+    // The operator presses the Reset pad; its message is answered at once.
+    void pressReset()
+    {
+        C_OptionEx *pad = window.C_OptionEx3(2);
+        console.boxes.shown.clear();
+        synthetic::click(pad, QPointF(5, 5));
+        ASSERT_EQ(console.boxes.shown.size(), 1);
+        EXPECT_EQ(console.boxes.shown[0].text, "All settings have been reset.");
+        EXPECT_FALSE(pad->Value());
+    }
+
     LoadedConsole console {LayoutId::MainFrmBig};
     ConsoleWindow &window = *console.window;
     ParameterStore &store = console.controller->store();
@@ -379,7 +391,7 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(FreshWindow);
 
-// A reset keeps the selected modes and shows their defaults.
+// The Reset pad keeps the selected modes and shows their defaults.
 TEST_F(LargeConsole, ResetShowsTheSelectedModesDefaults)
 {
     const struct
@@ -404,7 +416,7 @@ TEST_F(LargeConsole, ResetShowsTheSelectedModesDefaults)
         store.ShowModeValues();
         ASSERT_EQ(window.C_ScrollBar1(8)->Value(), 12);
 
-        store.LoadDefaultSettings();
+        pressReset();
         EXPECT_EQ(store.modes().MicMode, c.item);
         EXPECT_EQ(window.C_ScrollBar1(0)->Value(), c.mic57);
         EXPECT_EQ(window.C_ScrollBar1(0)->ValueTip(), c.mic57Tip);
@@ -421,7 +433,7 @@ TEST_F(LargeConsole, ResetWithEff2SelectedKeepsTheEffBankShown)
     store.image().cell(ParamBank::Eff, 1, 2).Value = 0;
     window.C_ScrollBar2(6)->setValue(1);
 
-    store.LoadDefaultSettings();
+    pressReset();
     EXPECT_EQ(store.modes().KtvEffMode, 21);
     for (int i = 0; i <= 9; ++i)
         EXPECT_TRUE(console.visible(window.C_ScrollBar2(i))) << i;
@@ -438,7 +450,7 @@ TEST_F(LargeConsole, ResetWithEff2SelectedKeepsTheEffBankShown)
 TEST_F(LargeConsole, ResetWithFifteenTypedInTheMusicMaximum)
 {
     window.Text1(1)->setText(QStringLiteral("15"));
-    store.LoadDefaultSettings();
+    pressReset();
     EXPECT_EQ(window.Text1(0)->text(), "15");
     EXPECT_EQ(window.VScroll1(0)->value(), 15);
     EXPECT_EQ(window.Text1(1)->text(), "80");
@@ -470,6 +482,11 @@ TEST_F(LargeConsole, ValuesAboveTheFaderMaximumShowClampedAndStayInTheImage)
     EXPECT_EQ(image.cell(ParamBank::Music, 0, 0).Value, 25);
     EXPECT_EQ(image.cell(ParamBank::Music, 0, 7).Value, 2);
     EXPECT_EQ(image.cell(ParamBank::Mic, 0, 8).Value, 200);
+
+    // The operator's move: the cell takes the fader's own value.
+    window.C_ScrollBar7(0)->setValue(19);
+    emit window.events(QStringLiteral("C_ScrollBar7"))->Scroll(0);
+    EXPECT_EQ(image.cell(ParamBank::Music, 0, 0).Value, 19);
 }
 
 namespace {
