@@ -8,6 +8,7 @@
 #include "controls/C_OptionEx.h"
 #include "controls/C_ScrollBar.h"
 #include "controls/Units.h"
+#include "tests/support/LayoutParam.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,12 +19,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-// Names the layout in test output.
-void PrintTo(LayoutId id, std::ostream *os)
-{
-    *os << (id == LayoutId::MainFrmBig ? "MainFrm_Big" : "MainFrm_Small");
-}
 
 namespace {
 
@@ -373,8 +368,4 @@ TEST_P(ConsoleWindowTest, BoxKeyPressCanDropTheKey)
     EXPECT_EQ(seen, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, ConsoleWindowTest,
-                         ::testing::Values(LayoutId::MainFrmBig, LayoutId::MainFrmSmall),
-                         [](const ::testing::TestParamInfo<LayoutId> &info) {
-                             return isBig(info.param) ? std::string("MainFrm_Big") : std::string("MainFrm_Small");
-                         });
+RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleWindowTest);
