@@ -1,0 +1,154 @@
+#include "profile/Ini_Oper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class IniOperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ini.ProfilePath = dir.filePath(QStringLiteral("p.Tamberlock"));
+        ini.ProfileSection = QStringLiteral("Main");
+    }
+
+    void put(const QByteArray &bytes)
+    {
+        QFile file(ini.ProfilePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray contents() const
+    {
+        QFile file(ini.ProfilePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    QTemporaryDir dir;
+    int beeps = 0;
+    Ini_Oper ini{[this] { ++beeps; }};
+};
+
+TEST_F(IniOperTest, ReadsKeysWithThePlatformRules)
+{
+    const struct
+    {
+        const char *file;
+        const char *section;
+        const char *key;
+        QString expected;
+    } cases[] = {
+        {"[Main]\r\nType=RM-640\r\n", "", "Type", "RM-640"},
+        {"[ main ]\n  TYPE =  RM-640  \n", "", "type", "RM-640"},
+        {"[Main]\nKey=\n", "", "Key", ""},
+        {"[Main]\nKey=   12\n", "", "Key", "12"},
+        {"[Main]\nKey=\"12 \"\n", "", "Key", "12 "},
+        {"[Main]\nKey=1\nKey=2\n[Main]\nKey=3\n", "", "Key", "1"},
+        {"[Main]\nOther=1\n", "", "Key", "default"},
+        {"[Other]\nKey=1\n", "", "Key", "default"},
+        {"[Other]\nKey=1\n[Main]\nKey=2", "Other", "Key", "1"},
+        {"Key=1\n[Main]\n", "", "Key", "default"},
+        {"[Main]\n;Key=1\nKey\n", "", "Key", "default"},
+        {"[Main]\nKey=a=b\n", "", "Key", "a=b"},
+        {"", "", "Key", "default"},
+        {"\xff\xfe\x00[\x00M\x00\n\x01\x02=\x03", "", "Key", "default"},
+    };
+    for (const auto &c : cases) {
+        put(QByteArray(c.file, int(qstrlen(c.file))));
+        EXPECT_EQ(ini.ReadIni(c.key, c.section, "default"), c.expected) << c.file;
+    }
+}
+
+TEST_F(IniOperTest, ReadCutsLongValuesAndDefaultsWithoutAFile)
+{
+    EXPECT_EQ(ini.ReadIni("Key", "", "dflt"), "dflt");
+    put("[Main]\nKey=" + QByteArray(300, 'x') + "\n");
+    EXPECT_EQ(ini.ReadIni("Key", "", "dflt"), QString(249, 'x'));
+    // A multi-byte character is never cut in half.
+    put("[Main]\nKey=" + QByteArray(248, 'x') + "\xc3\xa9xx\n");
+    EXPECT_EQ(ini.ReadIni("Key", "", "dflt"), QString(248, 'x'));
+}
+
+TEST_F(IniOperTest, WritesReplaceInPlaceAndAddAtTheEndOfTheSection)
+{
+    const struct
+    {
+        const char *before; // nullptr: no file
+        std::vector<std::pair<const char *, const char *>> writes;
+        const char *after;
+    } cases[] = {
+        {nullptr, {{"Type", "RM-640"}}, "[Main]\r\nType=RM-640\r\n"},
+        {nullptr, {{"A", "1"}, {"A", "2"}}, "[Main]\r\nA=2\r\n"},
+        {"[Main]\r\nA=1\r\nB=2\r\n", {{"a", "5"}}, "[Main]\r\na=5\r\nB=2\r\n"},
+        {"[MAIN]\nA = 1\n\n[Other]\nX=1\n", {{"B", "2"}, {"A", "3"}}, "[MAIN]\nA=3\nB=2\n\n[Other]\nX=1\n"},
+        {"; note\n[Other]\nX=1", {{"A", "1"}}, "; note\n[Other]\nX=1\n[Main]\nA=1\n"},
+        {"", {{"A", ""}}, "[Main]\r\nA=\r\n"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(ini.ProfilePath);
+        if (c.before)
+            put(c.before);
+        for (const auto &w : c.writes)
+            ini.WriteIni(w.first, w.second, "");
+        EXPECT_EQ(contents(), QByteArray(c.after)) << (c.before ? c.before : "<none>");
+    }
+    ini.WriteIni("N", 207, "Extra");
+    EXPECT_EQ(ini.ReadIni("n", "extra", "none"), "207");
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(IniOperTest, AWriteThatFailsBeepsAndChangesNothing)
+{
+    put("[Main]\nA=1\n");
+    // Keys and values that would break the file's lines.
+    ini.WriteIni("A\nB", "1", "");
+    ini.WriteIni("A", "1\r\n[Main]", "");
+    ini.WriteIni("[A", "1", "");
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(contents(), QByteArray("[Main]\nA=1\n"));
+
+    // A folder that does not exist, and a folder in place of a file.
+    for (const QString &path : {dir.filePath("missing/p.Tamberlock"), dir.path()}) {
+        beeps = 0;
+        ini.ProfilePath = path;
+        for (int i = 0; i < 5; ++i)
+            ini.WriteIni(QStringLiteral("K%1").arg(i), i, "");
+        EXPECT_EQ(beeps, 5) << path.toStdString();
+        EXPECT_EQ(ini.ReadIni("K1", "", "none"), "none");
+    }
+    EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
+}
+
+TEST_F(IniOperTest, AReadOnlyFileBeepsForEveryKeyAndStays)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    put("[Main]\nA=1\n");
+    QFile::setPermissions(ini.ProfilePath, QFile::ReadOwner);
+    ini.WriteIni("A", 2, "");
+    ini.WriteIni("B", 2, "");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(contents(), QByteArray("[Main]\nA=1\n"));
+}
+
+TEST_F(IniOperTest, AnOversizedFileReadsAsMissingAndIsNeverRewritten)
+{
+    QByteArray big = "[Main]\nA=1\n";
+    big += QByteArray(int(Ini_Oper::MaxFileSize), ';');
+    put(big);
+    EXPECT_EQ(ini.ReadIni("A", "", "none"), "none");
+    ini.WriteIni("A", 2, "");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(contents().size(), big.size());
+}
+
+} // namespace
