@@ -5,6 +5,7 @@
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
 #include "console/MessageBoxes.h"
+#include "console/QtProfileDialogs.h"
 #include "console/Twips.h"
 #include "console/VolumeSettings.h"
 #include "console/WindowShell.h"
@@ -16,6 +17,9 @@
 #include "controls/C_ScrollBar.h"
 #include "link/LinkTexts.h"
 #include "link/TrafficLog.h"
+#include "profile/ProfileFile.h"
+
+#include <QApplication>
 
 #include <QFrame>
 #include <QLabel>
@@ -83,6 +87,12 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     connectSelectors();
     m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
     m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
+
+    m_profileDialogs = std::make_unique<QtProfileDialogs>(&window);
+    const ProfileFile::Texts profileTexts {window.texts().importDataError,
+                                           window.texts().importWrongType(ProfileFile::ModelName)};
+    m_profile = std::make_unique<ProfileFile>(*m_store, *this, *m_profileDialogs, boxes, profileTexts,
+                                              &QApplication::beep);
 }
 
 ConsoleController::~ConsoleController() = default;
@@ -279,4 +289,26 @@ void ConsoleController::setVolumeFader(int channel, int value)
 void ConsoleController::setWindowEnabled(bool enabled)
 {
     m_window.QWidget::setEnabled(enabled);
+}
+
+// ParameterView: profiles.
+
+bool ConsoleController::inputPad(int input) const
+{
+    return m_window.C_OptionEx2(input)->Value();
+}
+
+bool ConsoleController::exciterSwitch() const
+{
+    return m_window.C_FlagBar1()->Value();
+}
+
+bool ConsoleController::mutePad() const
+{
+    return m_window.C_OptionEx3(0)->Value();
+}
+
+bool ConsoleController::lockPad() const
+{
+    return m_window.C_OptionEx3(1)->Value();
 }

@@ -15,6 +15,8 @@ class C_ScrollBar;
 class ConsoleWindow;
 class GlobalPadHandlers;
 class MessageBoxes;
+class ProfileFile;
+class QtProfileDialogs;
 class VolumeSettings;
 class WindowShell;
 
@@ -43,6 +45,9 @@ public:
     ParameterStore &store() { return *m_store; }
     VolumeSettings &volumes() { return *m_volumes; }
     WindowShell &shell() { return *m_shell; }
+    // The Save and Import of the command buttons: SaveProfile and
+    // ImportProfile.
+    ProfileFile &profile() { return *m_profile; }
 
     // LinkHost.
     void setStatusText(const QString &text) override;
@@ -69,6 +74,12 @@ public:
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;
 
+    // ParameterView: profiles.
+    bool inputPad(int input) const override;
+    bool exciterSwitch() const override;
+    bool mutePad() const override;
+    bool lockPad() const override;
+
 private:
     C_ScrollBar *bankFader(ParamBank bank, int param) const;
     void connectSelectors();
@@ -81,4 +92,6 @@ private:
     WindowShell *m_shell = nullptr;
     BankHandlers *m_bankHandlers = nullptr;
     GlobalPadHandlers *m_padHandlers = nullptr;
+    std::unique_ptr<QtProfileDialogs> m_profileDialogs;
+    std::unique_ptr<ProfileFile> m_profile;
 };

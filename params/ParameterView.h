@@ -78,4 +78,12 @@ public:
 
     // The whole console window's Enabled.
     virtual void setWindowEnabled(bool enabled) = 0;
+
+    // Profiles: the Value of the input pad C_OptionEx2(input), the exciter
+    // switch C_FlagBar1, the mute pad C_OptionEx3(0) and the lock pad
+    // C_OptionEx3(1).
+    virtual bool inputPad(int input) const = 0;
+    virtual bool exciterSwitch() const = 0;
+    virtual bool mutePad() const = 0;
+    virtual bool lockPad() const = 0;
 };

@@ -31,6 +31,10 @@ public:
     int volumeFader(int channel) const override { return volumes[channel]; }
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;
+    bool inputPad(int input) const override { return inputs[input]; }
+    bool exciterSwitch() const override { return exciter; }
+    bool mutePad() const override { return mute; }
+    bool lockPad() const override { return lock; }
 
     // The log without the bank fader lines.
     QStringList logWithoutFaders() const;
