@@ -1,5 +1,7 @@
 #include "console/QtProfileDialogs.h"
 
+#include "tests/support/ModalAnswer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,15 @@
 
 namespace {
 
-// Runs `answer` on the next modal widget of type T once it is open.
+// Runs `answer` on the next modal widget once it is open; it must be a T.
 template <typename T>
 void whenOpen(const std::function<void(T *)> &answer)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (T *widget = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(widget);
-        }
+    whenModalOpen([answer](QWidget *widget) {
+        T *dialog = qobject_cast<T *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
     });
-    poll->start(10);
 }
 
 class ProfileDialogsTest : public ::testing::Test
