@@ -19,15 +19,11 @@
 
 namespace {
 
-// Runs `answer` on the next modal widget once it is open; it must be a T.
+// Runs `answer` on the next dialog of type T once it is open.
 template <typename T>
 void whenOpen(const std::function<void(T *)> &answer)
 {
-    whenModalOpen([answer](QWidget *widget) {
-        T *dialog = qobject_cast<T *>(widget);
-        ASSERT_NE(dialog, nullptr);
-        answer(dialog);
-    });
+    whenOpen(T::staticMetaObject.className(), [answer](QWidget *widget) { answer(static_cast<T *>(widget)); });
 }
 
 class ProfileDialogsTest : public ::testing::Test

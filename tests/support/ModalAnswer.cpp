@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QTimer>
 
-void whenModalOpen(const std::function<void(QWidget *)> &answer)
+void whenOpen(const char *className, const std::function<void(QWidget *)> &answer)
 {
     auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *widget = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(widget);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, className, answer] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->inherits(className)) {
+                poll->stop();
+                poll->deleteLater();
+                answer(widget);
+                return;
+            }
         }
     });
     poll->start(10);

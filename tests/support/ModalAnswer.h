@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// Answers a modal dialog that a call is about to run: `answer` gets the
-// active modal widget as soon as one is open (polled from the event loop the
-// dialog runs).
-void whenModalOpen(const std::function<void(QWidget *)> &answer);
+// Answers a dialog that a call is about to run: `answer` gets the first
+// visible top-level widget that inherits `className` as soon as one is open
+// (polled from the event loop the dialog runs).
+void whenOpen(const char *className, const std::function<void(QWidget *)> &answer);
