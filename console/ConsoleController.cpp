@@ -1,6 +1,7 @@
 #include "console/ConsoleController.h"
 
 #include "console/BankHandlers.h"
+#include "console/CommandButtons.h"
 #include "console/GlobalPadHandlers.h"
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
@@ -16,6 +17,7 @@
 #include "controls/C_ScrollBar.h"
 #include "link/LinkTexts.h"
 #include "link/TrafficLog.h"
+#include "params/BulkTransfer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -70,6 +72,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     }
     m_volumes = new VolumeSettings(faders, entryBoxes, spins, *m_link, this);
     m_store = std::make_unique<ParameterStore>(*this, *m_link);
+    m_bulk = std::make_unique<BulkTransfer>(*m_store, *this, *m_link);
 
     m_shell = new WindowShell(&window, boxes, window.texts().exitQuestion, this);
     // A wait that is running when the operator confirms the exit must end
@@ -83,6 +86,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     connectSelectors();
     m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
     m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
+    m_commandButtons = new CommandButtons(window.events(QStringLiteral("C_Button1")), *m_bulk, *m_link, this);
 }
 
 ConsoleController::~ConsoleController() = default;
@@ -279,4 +283,42 @@ void ConsoleController::setVolumeFader(int channel, int value)
 void ConsoleController::setWindowEnabled(bool enabled)
 {
     m_window.QWidget::setEnabled(enabled);
+}
+
+// ParameterView: bulk transfers.
+
+bool ConsoleController::isInputPadLit(int input) const
+{
+    return m_window.C_OptionEx2(input)->Value();
+}
+
+bool ConsoleController::isMutePadLit() const
+{
+    return m_window.C_OptionEx3(0)->Value();
+}
+
+bool ConsoleController::isLockPadLit() const
+{
+    return m_window.C_OptionEx3(1)->Value();
+}
+
+bool ConsoleController::isExciterOn() const
+{
+    return m_window.C_FlagBar1()->Value();
+}
+
+void ConsoleController::showBulkMessage(BulkMessage message)
+{
+    const ConsoleTexts &texts = m_window.texts();
+    switch (message) {
+    case BulkMessage::ReadNotConnected:
+        m_boxes.warning(texts.readNotConnected);
+        break;
+    case BulkMessage::UploadNotConnected:
+        m_boxes.warning(texts.uploadNotConnected);
+        break;
+    case BulkMessage::ReadError:
+        m_boxes.error(texts.readError);
+        break;
+    }
 }

@@ -78,4 +78,17 @@ public:
 
     // The whole console window's Enabled.
     virtual void setWindowEnabled(bool enabled) = 0;
+
+    // Bulk transfers: the states that an upload stores, and the messages of
+    // the read and the upload, in the layout's texts.
+    virtual bool isInputPadLit(int input) const = 0;
+    virtual bool isMutePadLit() const = 0;
+    virtual bool isLockPadLit() const = 0;
+    virtual bool isExciterOn() const = 0;
+    enum class BulkMessage {
+        ReadNotConnected,   // warning
+        UploadNotConnected, // warning
+        ReadError,          // error
+    };
+    virtual void showBulkMessage(BulkMessage message) = 0;
 };
