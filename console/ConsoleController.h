@@ -70,7 +70,6 @@ public:
     void setWindowEnabled(bool enabled) override;
 
 private:
-    C_ScrollBar *bankFader(ParamBank bank, int param) const;
     void connectSelectors();
 
     ConsoleWindow &m_window;
