@@ -30,21 +30,6 @@ constexpr int ModeItemCount = 6;
 const QString Frame1 = QStringLiteral("Frame1");
 const QString Frame2 = QStringLiteral("Frame2");
 
-const char *bankArray(ParamBank bank)
-{
-    switch (bank) {
-    case ParamBank::Music:
-        return "C_ScrollBar7";
-    case ParamBank::Mic:
-        return "C_ScrollBar1";
-    case ParamBank::Ktv:
-        return "C_ScrollBar3";
-    case ParamBank::Eff:
-        return "C_ScrollBar2";
-    }
-    return "";
-}
-
 } // namespace
 
 ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
@@ -197,21 +182,16 @@ void ConsoleController::syncAfterConnect()
 
 // ParameterView.
 
-C_ScrollBar *ConsoleController::bankFader(ParamBank bank, int param) const
-{
-    return qobject_cast<C_ScrollBar *>(m_window.control(QString::fromLatin1(bankArray(bank)), param));
-}
-
 QString ConsoleController::parameterTag(ParamBank bank, int param) const
 {
     if (bank == ParamBank::Music && param == parambank::SubInvertParam)
         return m_window.tag(QStringLiteral("C_FlagBar3"));
-    return m_window.tag(QString::fromLatin1(bankArray(bank)), param);
+    return m_window.tag(ConsoleWindow::bankFaderArray(bank), param);
 }
 
 void ConsoleController::setBankFader(ParamBank bank, int param, int value)
 {
-    if (C_ScrollBar *fader = bankFader(bank, param))
+    if (C_ScrollBar *fader = m_window.bankFader(bank, param))
         fader->setValue(value);
 }
 

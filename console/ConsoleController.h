@@ -81,7 +81,6 @@ public:
     void showBulkMessage(BulkMessage message) override;
 
 private:
-    C_ScrollBar *bankFader(ParamBank bank, int param) const;
     void connectSelectors();
 
     ConsoleWindow &m_window;
