@@ -12,17 +12,6 @@ namespace {
 
 const QString SubInvertName = QStringLiteral("C_FlagBar3");
 
-QString faderName(ParamBank bank)
-{
-    switch (bank) {
-    case ParamBank::Music: return QStringLiteral("C_ScrollBar7");
-    case ParamBank::Mic: return QStringLiteral("C_ScrollBar1");
-    case ParamBank::Ktv: return QStringLiteral("C_ScrollBar3");
-    case ParamBank::Eff: break;
-    }
-    return QStringLiteral("C_ScrollBar2");
-}
-
 } // namespace
 
 BankHandlers::BankHandlers(ConsoleWindow &window, ParameterStore &store, CommandSender &link, QObject *parent)
@@ -32,7 +21,7 @@ BankHandlers::BankHandlers(ConsoleWindow &window, ParameterStore &store, Command
     , m_link(link)
 {
     for (ParamBank bank : parambank::All) {
-        if (ControlEvents *events = window.events(faderName(bank)))
+        if (ControlEvents *events = window.events(ConsoleWindow::bankFaderArray(bank)))
             connect(events, &ControlEvents::Scroll, this, [this, bank](int index) { faderScroll(bank, index); });
     }
     if (ControlEvents *events = window.events(SubInvertName))
@@ -41,7 +30,7 @@ BankHandlers::BankHandlers(ConsoleWindow &window, ParameterStore &store, Command
 
 void BankHandlers::faderScroll(ParamBank bank, int param)
 {
-    C_ScrollBar *control = fader(bank, param);
+    C_ScrollBar *control = m_window.bankFader(bank, param);
     if (!control)
         return;
 
@@ -61,7 +50,7 @@ void BankHandlers::faderScroll(ParamBank bank, int param)
         m_store.image().cell(bank, modes.currentRow(bank), param).Value = value;
     }
 
-    const std::optional<quint8> addr = tagAddr(faderName(bank), param);
+    const std::optional<quint8> addr = tagAddr(ConsoleWindow::bankFaderArray(bank), param);
     if (current && addr && m_link.isConnected()) {
         const quint8 mode = parambank::modeCode(bank, modes.currentRow(bank));
         m_link.SendCommand(false, 0, protocol::CmdSet, parambank::block(bank), mode, *addr, value, false);
@@ -83,19 +72,6 @@ void BankHandlers::subInvertClick()
     const std::optional<quint8> addr = tagAddr(SubInvertName, -1);
     if (addr && m_link.isConnected())
         m_link.SendCommand(false, 0, protocol::CmdSet, protocol::BlockMusic, mode, *addr, value, false);
-}
-
-C_ScrollBar *BankHandlers::fader(ParamBank bank, int param) const
-{
-    if (!parambank::contains(bank, 0, param))
-        return nullptr;
-    switch (bank) {
-    case ParamBank::Music: return m_window.C_ScrollBar7(param);
-    case ParamBank::Mic: return m_window.C_ScrollBar1(param);
-    case ParamBank::Ktv: return m_window.C_ScrollBar3(param);
-    case ParamBank::Eff: break;
-    }
-    return m_window.C_ScrollBar2(param);
 }
 
 std::optional<quint8> BankHandlers::tagAddr(const QString &name, int index) const

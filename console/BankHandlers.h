@@ -32,7 +32,6 @@ private:
     void faderScroll(ParamBank bank, int param);
     void subInvertClick();
 
-    C_ScrollBar *fader(ParamBank bank, int param) const;
     // The control's Tag as the Addr byte of its frames.
     std::optional<quint8> tagAddr(const QString &name, int index) const;
 

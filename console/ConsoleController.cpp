@@ -1,6 +1,7 @@
 #include "console/ConsoleController.h"
 
 #include "console/BankHandlers.h"
+#include "console/CommandButtons.h"
 #include "console/GlobalPadHandlers.h"
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
@@ -17,10 +18,10 @@
 #include "controls/C_ScrollBar.h"
 #include "link/LinkTexts.h"
 #include "link/TrafficLog.h"
+#include "params/BulkTransfer.h"
 #include "profile/ProfileFile.h"
 
 #include <QApplication>
-
 #include <QFrame>
 #include <QLabel>
 
@@ -31,21 +32,6 @@ constexpr int ModeItemCount = 6;
 
 const QString Frame1 = QStringLiteral("Frame1");
 const QString Frame2 = QStringLiteral("Frame2");
-
-const char *bankArray(ParamBank bank)
-{
-    switch (bank) {
-    case ParamBank::Music:
-        return "C_ScrollBar7";
-    case ParamBank::Mic:
-        return "C_ScrollBar1";
-    case ParamBank::Ktv:
-        return "C_ScrollBar3";
-    case ParamBank::Eff:
-        return "C_ScrollBar2";
-    }
-    return "";
-}
 
 } // namespace
 
@@ -74,6 +60,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     }
     m_volumes = new VolumeSettings(faders, entryBoxes, spins, *m_link, this);
     m_store = std::make_unique<ParameterStore>(*this, *m_link);
+    m_bulk = std::make_unique<BulkTransfer>(*m_store, *this, *m_link);
 
     m_shell = new WindowShell(&window, boxes, window.texts().exitQuestion, this);
     // A wait that is running when the operator confirms the exit must end
@@ -87,12 +74,15 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     connectSelectors();
     m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
     m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
+    m_commandButtons = new CommandButtons(window.events(QStringLiteral("C_Button1")), *m_bulk, *m_link, this);
 
     m_profileDialogs = std::make_unique<QtProfileDialogs>(&window);
     const ProfileFile::Texts profileTexts {window.texts().importDataError,
                                            window.texts().importWrongType(ProfileFile::ModelName)};
     m_profile = std::make_unique<ProfileFile>(*m_store, *this, *m_profileDialogs, boxes, profileTexts,
                                               &QApplication::beep);
+    m_commandButtons->setImportProfile([this] { m_profile->ImportProfile(); });
+    m_commandButtons->setSaveProfile([this] { m_profile->SaveProfile(); });
 }
 
 ConsoleController::~ConsoleController() = default;
@@ -203,21 +193,16 @@ void ConsoleController::syncAfterConnect()
 
 // ParameterView.
 
-C_ScrollBar *ConsoleController::bankFader(ParamBank bank, int param) const
-{
-    return qobject_cast<C_ScrollBar *>(m_window.control(QString::fromLatin1(bankArray(bank)), param));
-}
-
 QString ConsoleController::parameterTag(ParamBank bank, int param) const
 {
     if (bank == ParamBank::Music && param == parambank::SubInvertParam)
         return m_window.tag(QStringLiteral("C_FlagBar3"));
-    return m_window.tag(QString::fromLatin1(bankArray(bank)), param);
+    return m_window.tag(ConsoleWindow::bankFaderArray(bank), param);
 }
 
 void ConsoleController::setBankFader(ParamBank bank, int param, int value)
 {
-    if (C_ScrollBar *fader = bankFader(bank, param))
+    if (C_ScrollBar *fader = m_window.bankFader(bank, param))
         fader->setValue(value);
 }
 
@@ -291,24 +276,40 @@ void ConsoleController::setWindowEnabled(bool enabled)
     m_window.QWidget::setEnabled(enabled);
 }
 
-// ParameterView: profiles.
+// ParameterView: bulk transfers.
 
-bool ConsoleController::inputPad(int input) const
+bool ConsoleController::isInputPadLit(int input) const
 {
     return m_window.C_OptionEx2(input)->Value();
 }
 
-bool ConsoleController::exciterSwitch() const
-{
-    return m_window.C_FlagBar1()->Value();
-}
-
-bool ConsoleController::mutePad() const
+bool ConsoleController::isMutePadLit() const
 {
     return m_window.C_OptionEx3(0)->Value();
 }
 
-bool ConsoleController::lockPad() const
+bool ConsoleController::isLockPadLit() const
 {
     return m_window.C_OptionEx3(1)->Value();
+}
+
+bool ConsoleController::isExciterOn() const
+{
+    return m_window.C_FlagBar1()->Value();
+}
+
+void ConsoleController::showBulkMessage(BulkMessage message)
+{
+    const ConsoleTexts &texts = m_window.texts();
+    switch (message) {
+    case BulkMessage::ReadNotConnected:
+        m_boxes.warning(texts.readNotConnected);
+        break;
+    case BulkMessage::UploadNotConnected:
+        m_boxes.warning(texts.uploadNotConnected);
+        break;
+    case BulkMessage::ReadError:
+        m_boxes.error(texts.readError);
+        break;
+    }
 }

@@ -11,7 +11,9 @@
 #include <memory>
 
 class BankHandlers;
+class BulkTransfer;
 class C_ScrollBar;
+class CommandButtons;
 class ConsoleWindow;
 class GlobalPadHandlers;
 class MessageBoxes;
@@ -43,10 +45,12 @@ public:
     ConsoleWindow &window() { return m_window; }
     DeviceLink &link() { return *m_link; }
     ParameterStore &store() { return *m_store; }
+    BulkTransfer &bulk() { return *m_bulk; }
+    CommandButtons &commandButtons() { return *m_commandButtons; }
     VolumeSettings &volumes() { return *m_volumes; }
     WindowShell &shell() { return *m_shell; }
-    // The Save and Import of the command buttons: SaveProfile and
-    // ImportProfile.
+    // SaveProfile and ImportProfile, run by the command buttons Save and
+    // Import.
     ProfileFile &profile() { return *m_profile; }
 
     // LinkHost.
@@ -74,24 +78,26 @@ public:
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;
 
-    // ParameterView: profiles.
-    bool inputPad(int input) const override;
-    bool exciterSwitch() const override;
-    bool mutePad() const override;
-    bool lockPad() const override;
+    // ParameterView: bulk transfers.
+    bool isInputPadLit(int input) const override;
+    bool isMutePadLit() const override;
+    bool isLockPadLit() const override;
+    bool isExciterOn() const override;
+    void showBulkMessage(BulkMessage message) override;
 
 private:
-    C_ScrollBar *bankFader(ParamBank bank, int param) const;
     void connectSelectors();
 
     ConsoleWindow &m_window;
     MessageBoxes &m_boxes;
     std::unique_ptr<DeviceLink> m_link;
     std::unique_ptr<ParameterStore> m_store;
+    std::unique_ptr<BulkTransfer> m_bulk;
     VolumeSettings *m_volumes = nullptr;
     WindowShell *m_shell = nullptr;
     BankHandlers *m_bankHandlers = nullptr;
     GlobalPadHandlers *m_padHandlers = nullptr;
+    CommandButtons *m_commandButtons = nullptr;
     std::unique_ptr<QtProfileDialogs> m_profileDialogs;
     std::unique_ptr<ProfileFile> m_profile;
 };

@@ -22,4 +22,7 @@ public:
     // progress bar follows on every fifth frame and on the last.
     virtual void beginProgress(int framesTotal) = 0;
     virtual void endProgress() = 0;
+    // Sets only the frame count that the bar is measured against; the
+    // command buttons set it before their exchange tests the link.
+    virtual void setFramesTotal(int framesTotal) = 0;
 };

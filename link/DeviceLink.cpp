@@ -136,9 +136,15 @@ bool DeviceLink::isConnected() const
 
 void DeviceLink::beginProgress(int framesTotal)
 {
-    m_framesTotal = framesTotal > 0 ? framesTotal : 1;
+    setFramesTotal(framesTotal);
     m_framesSent = 0;
     m_progressActive = true;
+}
+
+void DeviceLink::setFramesTotal(int framesTotal)
+{
+    // The bar divides by it.
+    m_framesTotal = framesTotal > 0 ? framesTotal : 1;
 }
 
 void DeviceLink::endProgress()

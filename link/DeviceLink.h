@@ -66,6 +66,7 @@ public:
     bool isConnected() const override;
     void beginProgress(int framesTotal) override;
     void endProgress() override;
+    void setFramesTotal(int framesTotal) override;
 
     // Starts the port scan timer (the window's Load does it): the first scan
     // 100 ms later, then 2000 ms after the end of each scan while the link is down.

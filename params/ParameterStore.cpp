@@ -47,15 +47,22 @@ bool ParameterStore::fillAddresses()
     bool allValid = true;
     for (ParamBank bank : parambank::All) {
         for (int p = 0; p < parambank::paramCount(bank); ++p) {
-            bool isNumber = false;
-            const uint addr = m_view.parameterTag(bank, p).toUInt(&isNumber, 10);
-            if (isNumber && addr <= 0xFF)
-                m_image.setAddr(bank, p, quint8(addr));
+            if (const std::optional<quint8> addr = tagAddress(bank, p))
+                m_image.setAddr(bank, p, *addr);
             else
                 allValid = false;
         }
     }
     return allValid;
+}
+
+std::optional<quint8> ParameterStore::tagAddress(ParamBank bank, int param) const
+{
+    bool isNumber = false;
+    const uint addr = m_view.parameterTag(bank, param).toUInt(&isNumber, 10);
+    if (!isNumber || addr > 0xFF)
+        return std::nullopt;
+    return quint8(addr);
 }
 
 void ParameterStore::LoadDefaultSettings()
@@ -159,13 +166,13 @@ void ParameterStore::SyncAfterConnect()
     m_view.setWindowEnabled(false);
     m_sender.beginProgress(syncFrameCount(effect));
     if (sendBank(ParamBank::Music, modes.MusicMode) && sendBank(ParamBank::Mic, modes.MicMode)
-        && sendBank(effect, modes.currentRow(effect)))
-        readVolumesAndSwitches();
+        && sendBank(effect, modes.currentRow(effect)) && readVolumes())
+        readSwitches();
     m_view.setWindowEnabled(true);
     m_sender.endProgress();
 }
 
-bool ParameterStore::readVolumesAndSwitches()
+bool ParameterStore::readVolumes()
 {
     for (int k = 0; k < consoleindex::ChannelCount; ++k) {
         if (!readByte(protocol::BlockVolume, quint8(k)))
@@ -181,6 +188,11 @@ bool ParameterStore::readVolumesAndSwitches()
         if (*maximum < level)
             m_view.setVolumeFader(k, int(std::nearbyint(std::max(*maximum, 0.0))));
     }
+    return true;
+}
+
+bool ParameterStore::readSwitches()
+{
     for (const SwitchRead &read : SwitchReads) {
         if (!readByte(read.block, 0))
             return false;

@@ -3,6 +3,8 @@
 #include "params/ModeSelection.h"
 #include "params/ParameterImage.h"
 
+#include <optional>
+
 class CommandSender;
 class ParameterView;
 
@@ -24,6 +26,9 @@ public:
     // False when a Tag is not a decimal number from 0 to 255; that
     // parameter then keeps its address.
     bool fillAddresses();
+    // The address in the Tag of the control that edits a parameter; nothing
+    // when the Tag is not a decimal number from 0 to 255.
+    std::optional<quint8> tagAddress(ParamBank bank, int param) const;
 
     // The built-in defaults into the image, the faders, the pads and
     // switches and the start-up settings. Sends nothing; keeps the modes.
@@ -44,13 +49,16 @@ public:
     // banks, then reads and shows the volumes, mute, lock, exciter and input.
     // Ends silently at a failed frame.
     void SyncAfterConnect();
+    // Reads mute, lock, exciter and input from the processor and shows them
+    // on their pads and switch; false at the first failed frame.
+    bool readSwitches();
 
 private:
     void changeMode(ParamBank bank, quint8 mode);
     // One CmdSet frame for each parameter of a mode row, in index order;
     // false at the first frame that failed.
     bool sendBank(ParamBank bank, int row);
-    bool readVolumesAndSwitches();
+    bool readVolumes();
     bool readByte(quint8 block, quint8 addr);
 
     ParameterView &m_view;

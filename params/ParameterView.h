@@ -79,11 +79,16 @@ public:
     // The whole console window's Enabled.
     virtual void setWindowEnabled(bool enabled) = 0;
 
-    // Profiles: the Value of the input pad C_OptionEx2(input), the exciter
-    // switch C_FlagBar1, the mute pad C_OptionEx3(0) and the lock pad
-    // C_OptionEx3(1).
-    virtual bool inputPad(int input) const = 0;
-    virtual bool exciterSwitch() const = 0;
-    virtual bool mutePad() const = 0;
-    virtual bool lockPad() const = 0;
+    // Bulk transfers: the states that an upload stores, and the messages of
+    // the read and the upload, in the layout's texts.
+    virtual bool isInputPadLit(int input) const = 0;
+    virtual bool isMutePadLit() const = 0;
+    virtual bool isLockPadLit() const = 0;
+    virtual bool isExciterOn() const = 0;
+    enum class BulkMessage {
+        ReadNotConnected,   // warning
+        UploadNotConnected, // warning
+        ReadError,          // error
+    };
+    virtual void showBulkMessage(BulkMessage message) = 0;
 };

@@ -97,12 +97,12 @@ void ProfileFile::SaveProfile()
     });
 
     int input = 0;
-    while (input < consoleindex::InputCount && !m_view.inputPad(input))
+    while (input < consoleindex::InputCount && !m_view.isInputPadLit(input))
         ++input;
     m_ini.WriteIni(InputKey, input, section);
-    m_ini.WriteIni(ExciterKey, m_view.exciterSwitch() ? 1 : 0, section);
-    m_ini.WriteIni(MuteKey, m_view.mutePad() ? 1 : 0, section);
-    m_ini.WriteIni(LockKey, m_view.lockPad() ? 1 : 0, section);
+    m_ini.WriteIni(ExciterKey, m_view.isExciterOn() ? 1 : 0, section);
+    m_ini.WriteIni(MuteKey, m_view.isMutePadLit() ? 1 : 0, section);
+    m_ini.WriteIni(LockKey, m_view.isLockPadLit() ? 1 : 0, section);
     for (int k = 0; k < consoleindex::ChannelCount; ++k) {
         for (StartEntry entry : {StartEntry::Min, StartEntry::Max, StartEntry::Mode})
             m_ini.WriteIni(volumeKey(k, entry), m_view.spinValue(consoleindex::startBox(k, entry)), section);

@@ -21,9 +21,9 @@ namespace {
 
 // Runs `answer` on the next dialog of type T once it is open.
 template <typename T>
-void whenOpen(const std::function<void(T *)> &answer)
+void answerDialog(const std::function<void(T *)> &answer)
 {
-    whenOpen(T::staticMetaObject.className(), [answer](QWidget *widget) { answer(static_cast<T *>(widget)); });
+    ::whenOpen(T::staticMetaObject.className(), [answer](QWidget *widget) { answer(static_cast<T *>(widget)); });
 }
 
 class ProfileDialogsTest : public ::testing::Test
@@ -39,7 +39,7 @@ protected:
 TEST_F(ProfileDialogsTest, OpenAsksWithItsTitleAndFilterAndReturnsAnyName)
 {
     const QString missing = dir.filePath("not-yet.Tamberlock");
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+    answerDialog<QFileDialog>([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "View profile");
         EXPECT_EQ(dialog->nameFilters(), QStringList{"Sound Profile (*.Tamberlock)"});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
@@ -54,9 +54,9 @@ TEST_F(ProfileDialogsTest, OpenAsksWithItsTitleAndFilterAndReturnsAnyName)
 
 TEST_F(ProfileDialogsTest, CancelReturnsTheEmptyText)
 {
-    whenOpen<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    answerDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.OpenProfileDialog(), QString());
-    whenOpen<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    answerDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.SaveProfileDialog(), QString());
 }
 
@@ -67,11 +67,11 @@ TEST_F(ProfileDialogsTest, SaveAsksBeforeReturningAnExistingFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     bool asked = false;
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+    answerDialog<QFileDialog>([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Save profile");
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
-        whenOpen<QMessageBox>([&](QMessageBox *box) {
+        answerDialog<QMessageBox>([&](QMessageBox *box) {
             asked = true;
             box->button(QMessageBox::Yes)->click();
         });

@@ -46,6 +46,7 @@ public:
     bool isConnected() const override { return connected; }
     void beginProgress(int) override {}
     void endProgress() override {}
+    void setFramesTotal(int) override {}
 
     std::vector<SentFrame> frames;
     bool connected = false;

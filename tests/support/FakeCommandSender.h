@@ -30,6 +30,8 @@ public:
     bool isConnected() const override { return connected; }
     void beginProgress(int framesTotal) override;
     void endProgress() override { progressActive = false; }
+    void setFramesTotal(int framesTotal) override { m_framesTotal = framesTotal; }
+    int framesTotal() const { return m_framesTotal; }
 
     void setMemory(quint8 block, quint8 mode, quint8 addr, quint8 value);
     // The frames as hexadecimal text, "CD 02 00 03 00 0A".

@@ -165,6 +165,12 @@ void FakeParameterView::setWindowEnabled(bool enabled)
     log << "window " + onOff(enabled);
 }
 
+void FakeParameterView::showBulkMessage(BulkMessage message)
+{
+    messages.push_back(message);
+    log << QStringLiteral("message %1").arg(int(message));
+}
+
 QStringList FakeParameterView::logWithoutFaders() const
 {
     QStringList lines;

@@ -31,10 +31,13 @@ public:
     int volumeFader(int channel) const override { return volumes[channel]; }
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;
-    bool inputPad(int input) const override { return inputs[input]; }
-    bool exciterSwitch() const override { return exciter; }
-    bool mutePad() const override { return mute; }
-    bool lockPad() const override { return lock; }
+
+    // Bulk transfers.
+    bool isInputPadLit(int input) const override { return inputs[input]; }
+    bool isMutePadLit() const override { return mute; }
+    bool isLockPadLit() const override { return lock; }
+    bool isExciterOn() const override { return exciter; }
+    void showBulkMessage(BulkMessage message) override;
 
     // The log without the bank fader lines.
     QStringList logWithoutFaders() const;
@@ -53,6 +56,7 @@ public:
     int volumes[3] = {40, 40, 40};
     bool windowEnabled = true;
     QStringList log;
+    std::vector<BulkMessage> messages;
 
 private:
     void setSpin(int box, int value);

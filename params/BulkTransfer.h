@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CommandSender;
+class ParameterStore;
+class ParameterView;
+
+// The two exchanges of the complete parameter set that the Read and Upload
+// buttons start: every mode of the four banks, the mute, lock, exciter and
+// input states and the start-up settings. While one runs the whole window is
+// disabled and the progress bar counts its frames; a failed frame ends it at
+// once, after the link has reported the loss.
+class BulkTransfer
+{
+public:
+    static constexpr int ReadAllFrames = 169;
+    static constexpr int UploadAllFrames = 170;
+
+    // Everything it is given must outlive it.
+    BulkTransfer(ParameterStore &store, ParameterView &view, CommandSender &sender);
+
+    // Copies the processor's set into the image, the pads, the exciter
+    // switch and the start-up settings, and shows the current modes. A reply
+    // that a control cannot take ends it with the read error message; what
+    // was applied before stays. Sends nothing back.
+    void ReadAll();
+    // Stores the image, the committed start-up settings and the switches on
+    // the processor, then closes the exchange with the end frame. Shows no
+    // message of its own but the not-connected warning.
+    void UploadAll();
+
+private:
+    enum class Outcome { Done, LinkFailed, Error };
+
+    Outcome readBanks();
+    Outcome readStartSettings();
+    bool readByte(quint8 block, quint8 mode, quint8 addr);
+    // Puts a Min or Max reply into its box and commits it as an operator's
+    // entry would be.
+    bool commitEntry(int box, quint8 value);
+
+    bool storeBanks();
+    bool storeStartSettings();
+    bool storeSwitches();
+    bool store(quint8 block, quint8 mode, quint8 addr, quint8 value, bool settleOnZero = false);
+
+    ParameterStore &m_store;
+    ParameterView &m_view;
+    CommandSender &m_sender;
+};
