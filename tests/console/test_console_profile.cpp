@@ -1,5 +1,6 @@
 #include "console/ConsoleController.h"
 
+#include "console/CommandButtons.h"
 #include "console/ConsoleWindow.h"
 #include "controls/C_FlagBar.h"
 #include "controls/C_OptionEx.h"
@@ -39,21 +40,21 @@ protected:
     ConsoleController *controller = window->findChild<ConsoleController *>();
 };
 
-TEST_P(ConsoleProfile, SaveAndImportCarryThePadsAndSwitches)
+TEST_P(ConsoleProfile, SaveAndImportButtonsCarryThePadsAndSwitches)
 {
     window->C_OptionEx2(0)->setValue(false);
     window->C_OptionEx2(1)->setValue(true);
     window->C_FlagBar1()->setValue(true);
     window->C_OptionEx3(1)->setValue(true);
     choose(dir.filePath("desk"));
-    controller->profile().SaveProfile();
+    controller->commandButtons().Click(CommandButtons::Save);
     ASSERT_TRUE(QFile::exists(dir.filePath("desk.Tamberlock")));
 
     window->C_OptionEx2(1)->setValue(false);
     window->C_FlagBar1()->setValue(false);
     window->C_OptionEx3(1)->setValue(false);
     choose(dir.filePath("desk.Tamberlock"));
-    controller->profile().ImportProfile();
+    controller->commandButtons().Click(CommandButtons::Import);
 
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_FALSE(window->C_OptionEx2(0)->Value());
