@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -54,34 +53,6 @@ QString modeText(int channel, int value)
             return QStringLiteral("KTV%1").arg(value + 1);
         return QStringLiteral("EFF%1").arg(value - KtvModeCount + 1);
     }
-}
-
-// Plain decimals, with a sign, a fraction and blanks around them, count as
-// numbers; nothing else does (no exponents, no other digits than 0 to 9).
-std::optional<double> parseNumber(const QString &text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-// The whole number nearest to value, ties to the even one, when it lies
-// within low to high.
-std::optional<int> wholeWithin(double value, int low, int high)
-{
-    // Far outside the range the rounding could not even be held in an int.
-    if (!(value >= low - 1.0 && value <= high + 1.0))
-        return std::nullopt;
-    const int whole = units::roundHalfEven(value);
-    if (whole < low || whole > high)
-        return std::nullopt;
-    return whole;
 }
 
 // The character a key types, as the box's key handler sees it: Enter is 13;
@@ -170,7 +141,7 @@ bool VolumeSettings::CommitVolumeEntry(int index)
     }
 
     QScrollBar *spin = m_spins[own];
-    const std::optional<int> whole = wholeWithin(value, spin->minimum(), spin->maximum());
+    const std::optional<int> whole = units::wholeWithin(value, spin->minimum(), spin->maximum());
     if (!whole)
         return false;
     spin->setValue(*whole);
@@ -297,7 +268,7 @@ void VolumeSettings::setVolumeFader(int channel, int value)
 
 std::optional<double> VolumeSettings::entryNumber(int index) const
 {
-    return parseNumber(m_boxes[index]->text());
+    return units::parseDecimal(m_boxes[index]->text());
 }
 
 double VolumeSettings::boxValue(int index) const

@@ -1,10 +1,10 @@
 #include "profile/ProfileFile.h"
 
 #include "console/MessageBoxes.h"
+#include "controls/Units.h"
 #include "params/ParameterStore.h"
 #include "params/ParameterView.h"
 #include "profile/ProfileDialogs.h"
-#include "profile/ProfileNumber.h"
 
 #include <QFileInfo>
 
@@ -136,7 +136,7 @@ bool ProfileFile::importBanks()
     // file leaves the image as it was and in step with the faders.
     ParameterImage staged = m_store.image();
     const bool complete = forEachBankCell([&](ParamBank bank, int row, int param) {
-        const std::optional<int> value = profilenumber::wholeWithin(read(bankKey(bank, row, param), ZeroDefault), 0, 255);
+        const std::optional<int> value = units::wholeWithin(read(bankKey(bank, row, param), ZeroDefault), 0, 255);
         if (value)
             staged.cell(bank, row, param).Value = quint8(*value);
         return value.has_value();
@@ -152,7 +152,7 @@ bool ProfileFile::importInput()
 {
     for (int input = 0; input < consoleindex::InputCount; ++input)
         m_view.setInputPad(input, false);
-    const std::optional<int> input = profilenumber::wholeWithin(read(InputKey, ZeroDefault), Int16Min, Int16Max);
+    const std::optional<int> input = units::wholeWithin(read(InputKey, ZeroDefault), Int16Min, Int16Max);
     if (!input || *input < 0)
         return false;
     if (*input < NoInputLit)
@@ -172,7 +172,7 @@ bool ProfileFile::importSwitches()
         {LockKey, &ParameterView::setLockPad},
     };
     for (const auto &s : switches) {
-        const std::optional<double> value = profilenumber::parse(read(s.key, ZeroDefault));
+        const std::optional<double> value = units::parseDecimal(read(s.key, ZeroDefault));
         if (!value)
             return false;
         (m_view.*s.set)(*value != 0);
@@ -194,7 +194,7 @@ bool ProfileFile::importStartUp()
         if (!m_view.CommitVolumeEntry(maxBox))
             return false;
         const std::optional<int> mode =
-            profilenumber::wholeWithin(read(volumeKey(k, StartEntry::Mode), ZeroDefault), Int16Min, Int16Max);
+            units::wholeWithin(read(volumeKey(k, StartEntry::Mode), ZeroDefault), Int16Min, Int16Max);
         if (!mode || !m_view.setStartModeSpin(consoleindex::startBox(k, StartEntry::Mode), *mode))
             return false;
     }

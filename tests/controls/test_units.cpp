@@ -36,3 +36,14 @@ TEST(PropertyBag, MissingKeyTakesDefaultAndWritesKeepOrder)
     EXPECT_EQ(bag.keys(), (QStringList{"B", "A"}));
     EXPECT_EQ(bag.read("B", 0).toInt(), 3);
 }
+
+TEST(Units, DecimalTextToAWholeNumberWithinARange)
+{
+    const struct { const char *text; int low, high; std::optional<int> out; } cases[] = {
+        {"20", 0, 80, 20},     {" 2.5 ", 0, 80, 2},   {"3.5", 0, 80, 4},  {"-0.4", 0, 80, 0},
+        {"+7", 0, 80, 7},      {".5", 0, 80, 0},      {"81", 0, 80, {}},  {"-0.6", 0, 80, {}},
+        {"1e2", 0, 255, {}},   {"", 0, 80, {}},       {"12a", 0, 80, {}}, {"99999999999999999999", 0, 80, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(units::wholeWithin(QString::fromLatin1(c.text), c.low, c.high), c.out) << c.text;
+}
