@@ -50,7 +50,7 @@ void BankHandlers::faderScroll(ParamBank bank, int param)
         m_store.image().cell(bank, modes.currentRow(bank), param).Value = value;
     }
 
-    const std::optional<quint8> addr = tagAddr(ConsoleWindow::bankFaderArray(bank), param);
+    const std::optional<quint8> addr = m_store.tagAddress(bank, param);
     if (current && addr && m_link.isConnected()) {
         const quint8 mode = parambank::modeCode(bank, modes.currentRow(bank));
         m_link.SendCommand(false, 0, protocol::CmdSet, parambank::block(bank), mode, *addr, value, false);
@@ -69,16 +69,7 @@ void BankHandlers::subInvertClick()
     const quint8 mode = m_store.modes().MusicMode;
     m_store.image().cell(ParamBank::Music, mode, parambank::SubInvertParam).Value = value;
 
-    const std::optional<quint8> addr = tagAddr(SubInvertName, -1);
+    const std::optional<quint8> addr = m_store.tagAddress(ParamBank::Music, parambank::SubInvertParam);
     if (addr && m_link.isConnected())
         m_link.SendCommand(false, 0, protocol::CmdSet, protocol::BlockMusic, mode, *addr, value, false);
-}
-
-std::optional<quint8> BankHandlers::tagAddr(const QString &name, int index) const
-{
-    bool ok = false;
-    const uint addr = m_window.tag(name, index).toUInt(&ok, 10);
-    if (!ok || addr > 0xFF)
-        return std::nullopt;
-    return quint8(addr);
 }

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
 
 class C_ScrollBar;
 class CommandSender;
@@ -31,9 +30,6 @@ public:
 private:
     void faderScroll(ParamBank bank, int param);
     void subInvertClick();
-
-    // The control's Tag as the Addr byte of its frames.
-    std::optional<quint8> tagAddr(const QString &name, int index) const;
 
     ConsoleWindow &m_window;
     ParameterStore &m_store;
