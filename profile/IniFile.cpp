@@ -1,49 +1,62 @@
 #include "profile/IniFile.h"
 
+#include <algorithm>
+
 namespace {
 
-bool sectionName(const QString &line, QString *name)
+const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+// The name of a header line "[name]"; nothing for any other line.
+std::optional<QByteArrayView> sectionName(QByteArrayView line)
 {
-    const QString text = line.trimmed();
-    if (!text.startsWith(QLatin1Char('[')))
-        return false;
-    const int close = text.indexOf(QLatin1Char(']'));
-    *name = text.mid(1, close < 0 ? -1 : close - 1).trimmed();
-    return true;
+    const QByteArrayView text = line.trimmed();
+    if (!text.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(']');
+    return (close < 0 ? text.sliced(1) : text.sliced(1, close - 1)).trimmed();
 }
 
 // A key line is "name = value"; comment lines and lines without '=' hold none.
-bool keyLine(const QString &line, QString *key, QString *value)
+bool keyLine(QByteArrayView line, QByteArrayView *key, QByteArrayView *value)
 {
-    const QString text = line.trimmed();
-    if (text.startsWith(QLatin1Char(';')))
+    const QByteArrayView text = line.trimmed();
+    if (text.startsWith(';'))
         return false;
-    const int equals = text.indexOf(QLatin1Char('='));
+    const qsizetype equals = text.indexOf('=');
     if (equals <= 0)
         return false;
-    *key = text.left(equals).trimmed();
-    *value = text.mid(equals + 1).trimmed();
+    *key = text.first(equals).trimmed();
+    *value = text.sliced(equals + 1).trimmed();
     return !key->isEmpty();
 }
 
-QString unquoted(const QString &value)
+QByteArrayView unquoted(QByteArrayView value)
 {
     if (value.size() >= 2) {
-        const QChar first = value.front();
-        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
-            return value.mid(1, value.size() - 2);
+        const char first = value.front();
+        if ((first == '"' || first == '\'') && value.back() == first)
+            return value.sliced(1, value.size() - 2);
     }
     return value;
 }
 
-bool holdsLineBreak(const QString &text)
+bool breaksLine(QByteArrayView text)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    return text.contains('\n') || text.contains('\r');
 }
 
-bool sameName(const QString &a, const QString &b)
+// Names match without regard to ASCII letter case; other bytes as they are.
+QByteArray folded(QByteArrayView name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return name.trimmed().toByteArray().toLower();
+}
+
+// An added line starts on a line of its own, also after a last line that
+// has no line end.
+void breakLine(QByteArray &out, qsizetype textStart, const QByteArray &eol)
+{
+    if (out.size() > textStart && !out.endsWith('\n'))
+        out += eol;
 }
 
 } // namespace
@@ -51,103 +64,147 @@ bool sameName(const QString &a, const QString &b)
 IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile file;
-    if (bytes.isEmpty())
-        return file;
-    const QString text = QString::fromLocal8Bit(bytes);
-    file.m_lines = text.split(QLatin1Char('\n'));
-    file.m_endsWithEol = text.endsWith(QLatin1Char('\n'));
-    if (file.m_endsWithEol)
-        file.m_lines.removeLast();
-    if (file.m_lines.size() > 1 || file.m_endsWithEol)
-        file.m_eol = file.m_lines.front().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
-                                                                       : QStringLiteral("\n");
-    for (QString &line : file.m_lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    file.m_bytes = bytes;
+    if (bytes.startsWith(Utf8Bom))
+        file.m_textStart = Utf8Bom.size();
+    const qsizetype firstBreak = bytes.indexOf('\n');
+    if (firstBreak >= 0)
+        file.m_eol = firstBreak > 0 && bytes[firstBreak - 1] == '\r' ? QByteArrayLiteral("\r\n")
+                                                                     : QByteArrayLiteral("\n");
+
+    int section = -1; // -1: before the first section, or in a repeated one
+    qsizetype pos = file.m_textStart;
+    while (pos < bytes.size()) {
+        const qsizetype lineBreak = bytes.indexOf('\n', pos);
+        const qsizetype next = lineBreak < 0 ? bytes.size() : lineBreak + 1;
+        qsizetype end = lineBreak < 0 ? bytes.size() : lineBreak;
+        if (end > pos && bytes[end - 1] == '\r')
+            --end;
+        const QByteArrayView line(bytes.constData() + pos, end - pos);
+        if (const std::optional<QByteArrayView> name = sectionName(line)) {
+            const QByteArray key = folded(*name);
+            section = file.m_sectionIndex.contains(key) ? -1 : file.addSection(key, {}, next);
+        } else if (section >= 0 && !line.trimmed().isEmpty()) {
+            Section &s = file.m_sections[size_t(section)];
+            s.insertAt = next;
+            QByteArrayView key;
+            QByteArrayView value;
+            if (keyLine(line, &key, &value)) {
+                const QByteArray name = folded(key);
+                if (!s.keys.contains(name)) {
+                    s.keys.insert(name, int(file.m_keys.size()));
+                    file.m_keys.push_back({pos, end, std::nullopt});
+                }
+            }
+        }
+        pos = next;
     }
     return file;
 }
 
+int IniFile::addSection(const QByteArray &folded, QByteArray header, qsizetype insertAt)
+{
+    const int index = int(m_sections.size());
+    Section section;
+    section.header = std::move(header);
+    section.insertAt = insertAt;
+    m_sections.push_back(std::move(section));
+    m_sectionIndex.insert(folded, index);
+    return index;
+}
+
+QByteArrayView IniFile::lineText(const KeyLine &line) const
+{
+    if (line.text)
+        return *line.text;
+    return QByteArrayView(m_bytes.constData() + line.start, line.end - line.start);
+}
+
 QByteArray IniFile::toBytes() const
 {
-    QString text = m_lines.join(m_eol);
-    if (m_endsWithEol && !m_lines.isEmpty())
-        text += m_eol;
-    return text.toLocal8Bit();
-}
-
-int IniFile::findSection(const QString &section) const
-{
-    QString name;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (sectionName(m_lines[i], &name) && sameName(name, section))
-            return i;
+    // Pieces that take the place of [from, to) of the original bytes.
+    struct Splice
+    {
+        qsizetype from;
+        qsizetype to;
+        QByteArray with;
+    };
+    std::vector<Splice> splices;
+    for (const KeyLine &line : m_keys) {
+        if (line.start >= 0 && line.text)
+            splices.push_back({line.start, line.end, *line.text});
     }
-    return -1;
-}
-
-int IniFile::sectionEnd(int header) const
-{
-    QString name;
-    int i = header + 1;
-    while (i < m_lines.size() && !sectionName(m_lines[i], &name))
-        ++i;
-    return i;
-}
-
-int IniFile::findKey(int header, const QString &key) const
-{
-    const int end = sectionEnd(header);
-    QString name;
-    QString value;
-    for (int i = header + 1; i < end; ++i) {
-        if (keyLine(m_lines[i], &name, &value) && sameName(name, key))
-            return i;
+    for (const Section &section : m_sections) {
+        if (!section.header.isEmpty() || section.added.empty())
+            continue;
+        QByteArray lines;
+        for (int key : section.added)
+            lines += *m_keys[size_t(key)].text + m_eol;
+        splices.push_back({section.insertAt, section.insertAt, lines});
     }
-    return -1;
+    std::stable_sort(splices.begin(), splices.end(),
+                     [](const Splice &a, const Splice &b) { return a.from < b.from; });
+
+    QByteArray out;
+    out.reserve(m_bytes.size() + 64 * qsizetype(m_keys.size()));
+    qsizetype at = 0;
+    for (const Splice &splice : splices) {
+        out.append(m_bytes.constData() + at, splice.from - at);
+        if (splice.from == splice.to)
+            breakLine(out, m_textStart, m_eol);
+        out += splice.with;
+        at = splice.to;
+    }
+    out.append(m_bytes.constData() + at, m_bytes.size() - at);
+
+    for (const Section &section : m_sections) {
+        if (section.header.isEmpty())
+            continue;
+        breakLine(out, m_textStart, m_eol);
+        out += section.header + m_eol;
+        for (int key : section.added)
+            out += *m_keys[size_t(key)].text + m_eol;
+    }
+    return out;
 }
 
-std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+std::optional<QByteArray> IniFile::value(QByteArrayView section, QByteArrayView key) const
 {
-    const int header = findSection(section);
-    if (header < 0)
+    const int index = m_sectionIndex.value(folded(section), -1);
+    if (index < 0)
         return std::nullopt;
-    const int line = findKey(header, key);
-    if (line < 0)
+    const Section &s = m_sections[size_t(index)];
+    const auto found = s.keys.constFind(folded(key));
+    if (found == s.keys.constEnd())
         return std::nullopt;
-    QString name;
-    QString value;
-    keyLine(m_lines[line], &name, &value);
-    return unquoted(value);
+    QByteArrayView name;
+    QByteArrayView value;
+    keyLine(lineText(m_keys[size_t(*found)]), &name, &value);
+    return unquoted(value).toByteArray();
 }
 
-bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
+bool IniFile::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
-    const QString name = key.trimmed();
-    if (name.isEmpty() || name.contains(QLatin1Char('=')) || name.startsWith(QLatin1Char('['))
-        || name.startsWith(QLatin1Char(';')) || holdsLineBreak(name) || holdsLineBreak(value)
-        || section.contains(QLatin1Char(']')) || holdsLineBreak(section))
+    const QByteArrayView name = key.trimmed();
+    const QByteArrayView sectionText = section.trimmed();
+    if (name.isEmpty() || name.contains('=') || name.startsWith('[') || name.startsWith(';') || breaksLine(name)
+        || breaksLine(value) || sectionText.contains(']') || breaksLine(sectionText))
         return false;
 
-    const QString line = name + QLatin1Char('=') + value;
-    int header = findSection(section);
-    if (header < 0) {
-        m_lines << QLatin1Char('[') + section + QLatin1Char(']') << line;
-        m_endsWithEol = true;
+    const QByteArray line = name.toByteArray() + '=' + value.toByteArray();
+    const QByteArray sectionKey = folded(sectionText);
+    int index = m_sectionIndex.value(sectionKey, -1);
+    if (index < 0)
+        index = addSection(sectionKey, '[' + sectionText.toByteArray() + ']', -1);
+    Section &s = m_sections[size_t(index)];
+    const QByteArray keyName = folded(name);
+    const auto found = s.keys.constFind(keyName);
+    if (found != s.keys.constEnd()) {
+        m_keys[size_t(*found)].text = line;
         return true;
     }
-    const int existing = findKey(header, name);
-    if (existing >= 0) {
-        m_lines[existing] = line;
-        return true;
-    }
-    // After the section's last non-blank line, so a blank line before the
-    // next section stays there.
-    int at = sectionEnd(header);
-    while (at > header + 1 && m_lines[at - 1].trimmed().isEmpty())
-        --at;
-    m_lines.insert(at, line);
-    if (at == m_lines.size() - 1)
-        m_endsWithEol = true;
+    s.keys.insert(keyName, int(m_keys.size()));
+    s.added.push_back(int(m_keys.size()));
+    m_keys.push_back({-1, -1, line});
     return true;
 }

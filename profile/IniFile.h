@@ -1,38 +1,61 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include <QByteArrayView>
+#include <QHash>
 
 #include <optional>
+#include <vector>
 
-// The text of a private-profile (INI) file, with the lookup and edit rules of
-// the platform's profile functions: section and key names match without
-// regard to letter case, blanks around names and values are dropped, a value
-// in matching quotes loses them, and the first section and key of a name win.
-// An edit replaces a key's line in place or adds it at the end of its section
-// (a missing section at the end of the file); every other line stays as it was.
+// The bytes of a private-profile (INI) file, with the lookup and edit rules
+// of the platform's profile functions: section and key names match without
+// regard to ASCII letter case, blanks around names and values are dropped, a
+// value in matching quotes loses them, and the first section and key of a
+// name win. The file is parsed once; edits replace a key's line in place or
+// add it at the end of its section (a missing section at the end of the
+// file), and every byte they do not replace stays as it was: other code
+// pages, a byte-order mark, each line's own line end.
 class IniFile
 {
 public:
-    // Any bytes are accepted; lines are split at LF with a CR before it dropped.
+    // Any bytes are accepted; lines end at LF.
     static IniFile fromBytes(const QByteArray &bytes);
-    // Lines end as the file's first line did; CR LF for a new file.
+    // Added lines end as the file's first line does; CR LF in a new file.
     QByteArray toBytes() const;
 
     // Nothing when the section or the key does not exist.
-    std::optional<QString> value(const QString &section, const QString &key) const;
+    std::optional<QByteArray> value(QByteArrayView section, QByteArrayView key) const;
     // False, with nothing changed, for names or values that a line cannot hold.
-    bool setValue(const QString &section, const QString &key, const QString &value);
+    bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 private:
-    // Index of the header line of the section, -1 when missing.
-    int findSection(const QString &section) const;
-    // Index of the next header after `header`, or the line count.
-    int sectionEnd(int header) const;
-    int findKey(int header, const QString &key) const;
+    // A key line: where the original stands in the bytes, or its new text.
+    struct KeyLine
+    {
+        qsizetype start = -1;
+        qsizetype end = -1; // before the line end
+        std::optional<QByteArray> text;
+    };
+    struct Section
+    {
+        // Empty for a section of the original bytes.
+        QByteArray header;
+        // Keys added to an original section go here: after its last
+        // non-blank line, so blank lines before the next section stay there.
+        qsizetype insertAt = -1;
+        // Folded names to indexes in m_keys; the first line of a name wins.
+        QHash<QByteArray, int> keys;
+        std::vector<int> added;
+    };
 
-    QStringList m_lines;
-    QString m_eol = QStringLiteral("\r\n");
-    bool m_endsWithEol = true;
+    int addSection(const QByteArray &folded, QByteArray header, qsizetype insertAt);
+    QByteArrayView lineText(const KeyLine &line) const;
+
+    QByteArray m_bytes;
+    // The byte-order mark, which no line parse sees.
+    qsizetype m_textStart = 0;
+    QByteArray m_eol = QByteArrayLiteral("\r\n");
+    std::vector<KeyLine> m_keys;
+    std::vector<Section> m_sections;
+    QHash<QByteArray, int> m_sectionIndex;
 };

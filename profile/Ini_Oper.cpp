@@ -1,45 +1,98 @@
 #include "profile/Ini_Oper.h"
 
-#include "profile/IniFile.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <optional>
-
 namespace {
 
-// The whole file, or nothing when it cannot be read or is too large.
-std::optional<QByteArray> readFile(const QString &path)
+int utf8Length(char lead)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Ini_Oper::MaxFileSize)
-        return std::nullopt;
-    QByteArray bytes = file.read(Ini_Oper::MaxFileSize + 1);
-    if (bytes.size() > Ini_Oper::MaxFileSize || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    const auto byte = quint8(lead);
+    if (byte >= 0xC0 && byte < 0xE0)
+        return 2;
+    if (byte >= 0xE0 && byte < 0xF0)
+        return 3;
+    if (byte >= 0xF0 && byte < 0xF8)
+        return 4;
+    return 0;
 }
 
-// The narrow form cut to `limit` bytes, never inside a character.
-QString cutNarrow(const QString &text, int limit)
+bool isContinuation(char byte)
 {
-    QByteArray narrow = text.toLocal8Bit();
-    if (narrow.size() <= limit)
-        return text;
-    int end = limit;
-    while (end > 0 && (quint8(narrow[end]) & 0xC0) == 0x80)
-        --end;
-    narrow.truncate(end);
-    return QString::fromLocal8Bit(narrow);
+    return (quint8(byte) & 0xC0) == 0x80;
+}
+
+// The first `limit` bytes, less a UTF-8 character that the cut would split.
+QByteArrayView cutNarrow(QByteArrayView bytes, qsizetype limit)
+{
+    if (bytes.size() <= limit)
+        return bytes;
+    qsizetype lead = limit;
+    while (lead > 0 && limit - lead < 3 && isContinuation(bytes[lead]))
+        --lead;
+    const bool splits = lead < limit && utf8Length(bytes[lead]) > limit - lead;
+    return bytes.first(splits ? lead : limit);
+}
+
+QByteArrayView withoutLeadingSpaces(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    while (start < bytes.size() && bytes[start] == ' ')
+        ++start;
+    return bytes.sliced(start);
 }
 
 } // namespace
 
+Ini_Oper::Batch::Batch(Ini_Oper &ini)
+    : m_ini(ini)
+    , m_owner(!ini.m_open)
+{
+    if (m_owner)
+        m_ini.m_open = load(m_ini.ProfilePath);
+}
+
+Ini_Oper::Batch::~Batch()
+{
+    if (m_owner)
+        m_ini.finish();
+}
+
 Ini_Oper::Ini_Oper(Beep beep)
     : m_beep(std::move(beep))
 {
+}
+
+void Ini_Oper::setFileCalls(WholeFile::Calls *calls)
+{
+    m_calls = calls ? calls : &m_systemCalls;
+}
+
+Ini_Oper::Open Ini_Oper::load(const QString &path)
+{
+    Open open;
+    open.path = path;
+    WholeFile::Contents contents = WholeFile::read(path, MaxFileSize);
+    open.state = contents.state;
+    if (open.state == WholeFile::State::Read)
+        open.file = IniFile::fromBytes(contents.bytes);
+    return open;
+}
+
+void Ini_Oper::finish()
+{
+    const Open open = std::move(*m_open);
+    m_open.reset();
+    if (open.written == 0)
+        return;
+    const QByteArray bytes = open.file.toBytes();
+    if (bytes.size() <= MaxFileSize && WholeFile::replace(open.path, bytes, *m_calls))
+        return;
+    for (int i = 0; i < open.written; ++i)
+        beep();
+}
+
+void Ini_Oper::beep() const
+{
+    if (m_beep)
+        m_beep();
 }
 
 QString Ini_Oper::sectionOrDefault(const QString &section) const
@@ -49,47 +102,31 @@ QString Ini_Oper::sectionOrDefault(const QString &section) const
 
 QString Ini_Oper::ReadIni(const QString &key, const QString &section, const QString &def) const
 {
-    const std::optional<QByteArray> bytes = readFile(ProfilePath);
-    if (!bytes)
-        return def;
-    const std::optional<QString> value = IniFile::fromBytes(*bytes).value(sectionOrDefault(section), key);
+    const std::optional<QByteArray> value =
+        (m_open ? *m_open : load(ProfilePath)).file.value(sectionOrDefault(section).toLocal8Bit(), key.toLocal8Bit());
     if (!value)
         return def;
-    return cutNarrow(*value, MaxValueLength);
+    return QString::fromLocal8Bit(withoutLeadingSpaces(cutNarrow(*value, MaxValueLength)));
 }
 
 void Ini_Oper::WriteIni(const QString &key, const QString &value, const QString &section)
 {
-    if (!write(key, value, sectionOrDefault(section)) && m_beep)
-        m_beep();
+    if (!m_open) {
+        Batch batch(*this);
+        WriteIni(key, value, section);
+        return;
+    }
+    const QString name = sectionOrDefault(section);
+    // A file that is there but cannot be read is never replaced: its keys
+    // would be lost.
+    if (m_open->state != WholeFile::State::Unusable && !name.isEmpty()
+        && m_open->file.setValue(name.toLocal8Bit(), key.toLocal8Bit(), value.toLocal8Bit()))
+        ++m_open->written;
+    else
+        beep();
 }
 
 void Ini_Oper::WriteIni(const QString &key, int value, const QString &section)
 {
     WriteIni(key, QString::number(value), section);
-}
-
-bool Ini_Oper::write(const QString &key, const QString &value, const QString &section) const
-{
-    if (ProfilePath.isEmpty() || section.isEmpty())
-        return false;
-    IniFile ini;
-    if (QFileInfo::exists(ProfilePath)) {
-        const std::optional<QByteArray> bytes = readFile(ProfilePath);
-        if (!bytes)
-            return false;
-        ini = IniFile::fromBytes(*bytes);
-    }
-    if (!ini.setValue(section, key, value))
-        return false;
-    // The new text replaces the old one whole or not at all; a file that may
-    // be written in a folder that may not keeps its place.
-    QSaveFile file(ProfilePath);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = ini.toBytes();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
 }

@@ -88,6 +88,8 @@ void ProfileFile::SaveProfile()
     m_ini.ProfilePath = path;
     m_ini.ProfileSection = Section;
 
+    // All keys reach the file in one replacement.
+    const Ini_Oper::Batch batch(m_ini);
     const QString section;
     m_ini.WriteIni(TypeKey, ModelName, section);
     const ParameterImage &image = m_store.image();
@@ -117,6 +119,8 @@ void ProfileFile::ImportProfile()
     m_ini.ProfilePath = path;
     m_ini.ProfileSection = Section;
 
+    // The file is read and parsed once for all keys.
+    const Ini_Oper::Batch batch(m_ini);
     if (read(TypeKey, TypeDefault) != ModelName) {
         m_boxes.error(m_texts.wrongType);
         return;

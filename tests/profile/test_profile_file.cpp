@@ -1,6 +1,7 @@
 #include "profile/ProfileFile.h"
 
 #include "params/ParameterStore.h"
+#include "tests/profile/ChildProcess.h"
 #include "tests/support/FakeCommandSender.h"
 #include "tests/support/FakeParameterView.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -12,9 +13,71 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <functional>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+constexpr int KeyCount = 170;
+const std::string NoMount = "no tmpfs can be mounted here";
+
+// The system calls of a replacement, one of which fails as a full disk or a
+// failing device would make it; every call is counted.
+class FailingCalls : public WholeFile::Calls
+{
+public:
+    enum class Step { None, Write, ShortWrite, Sync, Close, Rename };
+
+    explicit FailingCalls(Step failAt)
+        : m_failAt(failAt)
+    {
+    }
+
+    ssize_t write(int fd, const char *data, size_t size) override
+    {
+        ++writes;
+        if (m_failAt == Step::Write || (m_failAt == Step::ShortWrite && writes > 1))
+            return failWith(ENOSPC);
+        if (m_failAt == Step::ShortWrite)
+            size /= 2;
+        return Calls::write(fd, data, size);
+    }
+    int fsync(int fd) override
+    {
+        ++syncs;
+        return m_failAt == Step::Sync ? failWith(EIO) : Calls::fsync(fd);
+    }
+    int close(int fd) override
+    {
+        // A failed close still frees the descriptor.
+        const int result = Calls::close(fd);
+        return m_failAt == Step::Close ? failWith(EDQUOT) : result;
+    }
+    int rename(const char *from, const char *to) override
+    {
+        ++renames;
+        return m_failAt == Step::Rename ? failWith(EXDEV) : Calls::rename(from, to);
+    }
+
+    int writes = 0;
+    int syncs = 0;
+    int renames = 0;
+
+private:
+    static int failWith(int error)
+    {
+        errno = error;
+        return -1;
+    }
+
+    Step m_failAt;
+};
 
 const QString DataError = QStringLiteral("The imported data errors.");
 const QString WrongType = QStringLiteral("You import the files are not RM-640 profile");
@@ -35,6 +98,12 @@ public:
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
+
+    // The names in a folder, hidden ones (a temporary file left) included.
+    QStringList entries(const QString &folder) const
+    {
+        return QDir(path(folder)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     void put(const QString &name, const QByteArray &bytes)
     {
@@ -326,4 +395,189 @@ TEST_F(ProfileTest, TheMinimumIsCommittedAgainstTheMaximumShownBefore)
     EXPECT_EQ(view.spins[1], 80);
 }
 
+TEST_F(ProfileTest, ASaveThatCannotWriteLeavesTheOldFileAndBeepsForEveryKey)
+{
+    using Step = FailingCalls::Step;
+    const QByteArray old = "[Main]\r\nType=RM-640\r\nMusic0.0=5\r\n; mine\r\n";
+    setDistinctState();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("f"));
+    for (Step step : {Step::Write, Step::ShortWrite, Step::Sync, Step::Close, Step::Rename}) {
+        for (bool existing : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "step " << int(step) << (existing ? ", old file" : ", new file"));
+            QFile::remove(path("f/p.Tamberlock"));
+            if (existing)
+                put("f/p.Tamberlock", old);
+            FailingCalls calls(step);
+            profile.ini().setFileCalls(&calls);
+            beeps = 0;
+            dialogs.saveAnswer = path("f/p");
+            profile.SaveProfile();
+            EXPECT_EQ(beeps, KeyCount);
+            EXPECT_EQ(entries("f"), existing ? QStringList{"p.Tamberlock"} : QStringList{});
+            if (existing) {
+                EXPECT_EQ(contents("f/p.Tamberlock"), old);
+            }
+        }
+    }
+
+    // Without a fault: one write of the whole file, one sync, one rename.
+    put("f/p.Tamberlock", old);
+    FailingCalls calls(Step::None);
+    profile.ini().setFileCalls(&calls);
+    beeps = 0;
+    profile.SaveProfile();
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(calls.writes, 1);
+    EXPECT_EQ(calls.syncs, 1);
+    EXPECT_EQ(calls.renames, 1);
+    EXPECT_TRUE(contents("f/p.Tamberlock").startsWith("[Main]\r\nType=RM-640\r\nMusic0.0=0\r\n; mine\r\n"));
+    EXPECT_EQ(entries("f"), QStringList{"p.Tamberlock"});
+}
+
+TEST_F(ProfileTest, ASaveOntoAFullDiskLeavesTheOldFileAndBeepsForEveryKey)
+{
+    const QByteArray old = "[Main]\r\nType=RM-640\r\nVOL2.2=2\r\n";
+    setDistinctState();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
+    for (bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "old file" : "new file");
+        const ChildResult result = runInChild(
+            [&]() -> std::string {
+                if (!mountSmallTmpfs(path("disk").toStdString(), 64 * 1024))
+                    return NoMount;
+                if (existing)
+                    put("disk/full.Tamberlock", old);
+                // Fill what is left of the disk.
+                const int filler = ::open(QFile::encodeName(path("disk/filler")).constData(), O_WRONLY | O_CREAT, 0600);
+                const QByteArray block(4096, 'x');
+                while (::write(filler, block.constData(), size_t(block.size())) > 0) {
+                }
+                const bool full = errno == ENOSPC;
+                ::close(filler);
+                if (!full)
+                    return "the disk did not fill up";
+                dialogs.saveAnswer = path("disk/full");
+                profile.SaveProfile();
+                std::string failures;
+                if (beeps != KeyCount)
+                    failures += "beeps: " + std::to_string(beeps) + "; ";
+                const QStringList expected = existing ? QStringList{"filler", "full.Tamberlock"} : QStringList{"filler"};
+                if (entries("disk") != expected)
+                    failures += "files: " + entries("disk").join(' ').toStdString() + "; ";
+                if (existing && contents("disk/full.Tamberlock") != old)
+                    failures += "old file now: " + contents("disk/full.Tamberlock").toStdString();
+                return failures;
+            },
+            30s);
+        ASSERT_TRUE(result.finished);
+        if (result.failures == NoMount)
+            GTEST_SKIP() << NoMount;
+        EXPECT_EQ(result.failures, "");
+    }
+}
+
+// A FIFO would hold the window for good if it were opened to wait for the
+// other side; the check runs in a child that the deadline ends.
+TEST_F(ProfileTest, AFifoOrAFolderIsNeitherReadNorWrittenAndNothingWaits)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.Tamberlock")).constData(), 0666), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.Tamberlock"));
+    for (const char *name : {"pipe.Tamberlock", "folder.Tamberlock"}) {
+        SCOPED_TRACE(name);
+        const ChildResult result = runInChild(
+            [&]() -> std::string {
+                std::string failures;
+                dialogs.openAnswer = path(name);
+                profile.ImportProfile();
+                if (boxes.shown.size() != 1 || boxes.shown[0].text != WrongType)
+                    failures += "import did not say the file is no profile; ";
+                dialogs.saveAnswer = path(name);
+                profile.SaveProfile();
+                if (beeps != KeyCount)
+                    failures += "save beeps: " + std::to_string(beeps) + "; ";
+                struct stat st {};
+                if (::stat(QFile::encodeName(path(name)).constData(), &st) != 0
+                    || !(S_ISFIFO(st.st_mode) || S_ISDIR(st.st_mode)))
+                    failures += "the name was replaced; ";
+                if (entries("") != QStringList({"folder.Tamberlock", "pipe.Tamberlock"}))
+                    failures += "files: " + entries("").join(' ').toStdString();
+                return failures;
+            },
+            10s);
+        ASSERT_TRUE(result.finished) << "a read or write waited on the special file";
+        EXPECT_EQ(result.failures, "");
+    }
+}
+
+TEST_F(ProfileTest, AFileAtTheSizeLimitIsWrittenAndReadBack)
+{
+    setDistinctState();
+    const std::vector<int> saved = imageValues();
+    dialogs.saveAnswer = path("plain");
+    profile.SaveProfile();
+    const qint64 profileSize = contents("plain.Tamberlock").size();
+
+    // Blank lines after the section's keys: the save puts its keys before
+    // them, so they pad the file to the size wanted.
+    const struct
+    {
+        qint64 size;
+        bool fits;
+    } cases[] = {{Ini_Oper::MaxFileSize, true}, {Ini_Oper::MaxFileSize + 1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        const QByteArray header = "[Main]\r\n";
+        const qint64 padding = c.size - profileSize;
+        QByteArray old = header + QByteArray(int(padding % 2), ' ');
+        for (qint64 i = 0; i < padding / 2; ++i)
+            old += "\r\n";
+        put("big.Tamberlock", old);
+        beeps = 0;
+        dialogs.saveAnswer = path("big.Tamberlock");
+        profile.SaveProfile();
+        if (!c.fits) {
+            EXPECT_EQ(beeps, KeyCount);
+            EXPECT_EQ(contents("big.Tamberlock"), old);
+            continue;
+        }
+        EXPECT_EQ(beeps, 0);
+        EXPECT_EQ(contents("big.Tamberlock").size(), c.size);
+
+        store.LoadDefaultSettings();
+        dialogs.openAnswer = path("big.Tamberlock");
+        profile.ImportProfile();
+        EXPECT_TRUE(boxes.shown.isEmpty());
+        EXPECT_EQ(imageValues(), saved);
+    }
+}
+
+// Bytes of other code pages, a byte-order mark and mixed line ends stay as
+// they were; only the profile's own values change, and its missing keys come
+// after the section's last line.
+TEST_F(ProfileTest, ASaveKeepsEveryByteItDoesNotReplace)
+{
+    const QByteArray head = "\xEF\xBB\xBF[Main]\r\n"
+                            "; \xC5\xE4\xD6\xC3 \xB2\xE2\xCA\xD4\n" // GB2312
+                            "Owner=Jos\xE9 M\xFCller\xFF\r\n";            // Latin-1
+    const QByteArray tail = "\n"
+                            "[\xC6\xE4\xCB\xFC]\n"
+                            "Type=other\r\n"
+                            "Bytes=\x80\x81\xFE\xFF";
+    put("mixed.Tamberlock", head + "type = old \n" + "MUSIC0.0=\xFF\r\n" + tail);
+    setDistinctState();
+    dialogs.saveAnswer = path("mixed.Tamberlock");
+    profile.SaveProfile();
+    ASSERT_EQ(beeps, 0);
+
+    const QByteArray file = contents("mixed.Tamberlock");
+    const QByteArray replaced = head + "Type=RM-640\n" + "Music0.0=0\r\n";
+    ASSERT_TRUE(file.startsWith(replaced)) << file.left(120).toHex().constData();
+    ASSERT_TRUE(file.endsWith(tail));
+    // The added keys, each ending as the first line does.
+    const QList<QByteArray> added = file.mid(replaced.size(), file.size() - replaced.size() - tail.size()).split('\n');
+    ASSERT_EQ(added.size(), KeyCount - 2 + 1);
+    EXPECT_EQ(added.front(), "Music0.1=7\r");
+    EXPECT_EQ(added[added.size() - 2], "VOL2.2=7\r");
+    EXPECT_EQ(added.back(), "");
+}
 } // namespace
