@@ -79,8 +79,9 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     m_profileDialogs = std::make_unique<QtProfileDialogs>(&window);
     const ProfileFile::Texts profileTexts {window.texts().importDataError,
                                            window.texts().importWrongType(ProfileFile::ModelName)};
-    m_profile = std::make_unique<ProfileFile>(*m_store, *this, *m_profileDialogs, boxes, profileTexts,
-                                              &QApplication::beep);
+    m_profile = std::make_unique<ProfileFile>(*m_store, *this, *m_profileDialogs,
+                                              [&boxes](const QString &text) { boxes.error(text); },
+                                              profileTexts, &QApplication::beep);
     m_commandButtons->setImportProfile([this] { m_profile->ImportProfile(); });
     m_commandButtons->setSaveProfile([this] { m_profile->SaveProfile(); });
 }

@@ -1,6 +1,5 @@
 #include "profile/ProfileFile.h"
 
-#include "console/MessageBoxes.h"
 #include "controls/Units.h"
 #include "params/ParameterStore.h"
 #include "params/ParameterView.h"
@@ -68,11 +67,11 @@ bool forEachBankCell(Visit visit)
 } // namespace
 
 ProfileFile::ProfileFile(ParameterStore &store, ParameterView &view, ProfileDialogs &dialogs,
-                         MessageBoxes &boxes, Texts texts, Ini_Oper::Beep beep)
+                         ErrorBox errorBox, Texts texts, Ini_Oper::Beep beep)
     : m_store(store)
     , m_view(view)
     , m_dialogs(dialogs)
-    , m_boxes(boxes)
+    , m_errorBox(std::move(errorBox))
     , m_texts(std::move(texts))
     , m_ini(std::move(beep))
 {
@@ -122,11 +121,11 @@ void ProfileFile::ImportProfile()
     // The file is read and parsed once for all keys.
     const Ini_Oper::Batch batch(m_ini);
     if (read(TypeKey, TypeDefault) != ModelName) {
-        m_boxes.error(m_texts.wrongType);
+        m_errorBox(m_texts.wrongType);
         return;
     }
     if (!importBanks() || !importInput() || !importSwitches() || !importStartUp())
-        m_boxes.error(m_texts.dataError);
+        m_errorBox(m_texts.dataError);
 }
 
 QString ProfileFile::read(const QString &key, const QString &def) const

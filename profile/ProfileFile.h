@@ -4,7 +4,8 @@
 
 #include <QString>
 
-class MessageBoxes;
+#include <functional>
+
 class ParameterStore;
 class ParameterView;
 class ProfileDialogs;
@@ -22,12 +23,15 @@ public:
         QString wrongType;
     };
 
+    // Shows an import's message in a box with the error icon.
+    using ErrorBox = std::function<void(const QString &text)>;
+
     static const QString ModelName;
     static const QString Extension;
     static const QString Section;
 
     ProfileFile(ParameterStore &store, ParameterView &view, ProfileDialogs &dialogs,
-                MessageBoxes &boxes, Texts texts, Ini_Oper::Beep beep);
+                ErrorBox errorBox, Texts texts, Ini_Oper::Beep beep);
 
     // The command buttons' Save: asks for a name and writes every key.
     void SaveProfile();
@@ -48,7 +52,7 @@ private:
     ParameterStore &m_store;
     ParameterView &m_view;
     ProfileDialogs &m_dialogs;
-    MessageBoxes &m_boxes;
+    ErrorBox m_errorBox;
     Texts m_texts;
     Ini_Oper m_ini;
 };

@@ -161,7 +161,12 @@ public:
     ScriptedProfileDialogs dialogs;
     ScriptedMessageBoxes boxes;
     int beeps = 0;
-    ProfileFile profile{store, view, dialogs, boxes, {DataError, WrongType}, [this] { ++beeps; }};
+    ProfileFile profile{store,
+                        view,
+                        dialogs,
+                        [this](const QString &text) { boxes.error(text); },
+                        {DataError, WrongType},
+                        [this] { ++beeps; }};
 };
 
 TEST_F(ProfileTest, SaveAppendsTheExtensionUnlessTheNameHasIt)
