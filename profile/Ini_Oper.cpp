@@ -102,8 +102,10 @@ QString Ini_Oper::sectionOrDefault(const QString &section) const
 
 QString Ini_Oper::ReadIni(const QString &key, const QString &section, const QString &def) const
 {
+    std::optional<Open> alone;
+    const Open &open = m_open ? *m_open : alone.emplace(load(ProfilePath));
     const std::optional<QByteArray> value =
-        (m_open ? *m_open : load(ProfilePath)).file.value(sectionOrDefault(section).toLocal8Bit(), key.toLocal8Bit());
+        open.file.value(sectionOrDefault(section).toLocal8Bit(), key.toLocal8Bit());
     if (!value)
         return def;
     return QString::fromLocal8Bit(withoutLeadingSpaces(cutNarrow(*value, MaxValueLength)));

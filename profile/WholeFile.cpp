@@ -54,15 +54,16 @@ bool writeAll(WholeFile::Calls &calls, int fd, const QByteArray &bytes)
     return true;
 }
 
-// The rename is only durable once the folder is synced; a file system that
-// cannot sync folders says EINVAL and has nothing more to do.
+// The rename is only durable once the folder is synced. A file system that
+// cannot sync folders says EINVAL, and a folder that may be written but not
+// read cannot be opened to sync: the new file is in place all the same.
 bool syncFolder(const QByteArray &target)
 {
     const int slash = int(target.lastIndexOf('/'));
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return true;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;

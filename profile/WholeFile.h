@@ -42,7 +42,9 @@ public:
 
     // Puts `bytes` in place of the file, or creates it; false, with the old
     // file untouched, when the name is anything but a regular file or
-    // nothing, the file may not be written, or any step fails.
+    // nothing, the file may not be written, or any step fails. The one
+    // failure that finds the new file in place is a folder that fails to
+    // sync after the rename: the new name may not survive a power cut.
     static bool replace(const QString &path, const QByteArray &bytes, Calls &calls);
     static bool replace(const QString &path, const QByteArray &bytes);
 };
