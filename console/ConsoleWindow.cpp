@@ -118,6 +118,8 @@ QWidget *createFrame(const ControlSpec &spec, QWidget *container)
 
 } // namespace
 
+// A fixed single border: title, system menu, minimise and close, no
+// maximise; the client area keeps the layout's size.
 ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),

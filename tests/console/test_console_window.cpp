@@ -55,6 +55,7 @@ TEST_P(ConsoleWindowTest, FixedClientAreaCaptionAndIcon)
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 // Places in pixels: twips / 15, rounded to the nearest, ties to even.
