@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST_P(ConsoleWindowTest, FixedClientAreaCaptionAndIcon)
     EXPECT_EQ(window->size(), big() ? QSize(932, 674) : QSize(926, 563));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->windowTitle(), "Chorvane");
+    EXPECT_EQ(window->windowHandle()->title(), "Chorvane");
     EXPECT_EQ(window->objectName(), big() ? "MainFrm_Big" : "MainFrm_Small");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
