@@ -8,6 +8,7 @@
 #include "controls/C_OptionEx.h"
 #include "controls/C_ScrollBar.h"
 #include "controls/Units.h"
+#include "link/LinkTexts.h"
 #include "tests/support/LayoutParam.h"
 
 #include <QFrame>
@@ -97,6 +98,36 @@ TEST_P(ConsoleWindowTest, ControlsStandInTheirContainersInPixels)
         if (!expected.isEmpty()) {
             EXPECT_EQ(control->size(), expected.size());
         }
+    }
+}
+
+// Every caption the status label takes reads whole: its ink keeps clear of
+// all four edges of the label (a caption wider than the label loses its
+// ends there), with as much room on the left as on the right.
+TEST_P(ConsoleWindowTest, StatusCaptionsReadWholeAndCentred)
+{
+    const LinkTexts &texts = big() ? LinkTexts::large() : LinkTexts::compact();
+    QLabel *label = window->Label4();
+    for (const QString &caption : {texts.notConnected, texts.successfulConnection, texts.typeMismatch}) {
+        SCOPED_TRACE(caption.toStdString());
+        label->setText(caption);
+        // Rendered without its background: whatever the picture holds is ink.
+        QImage picture(label->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        label->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.left(), 0);
+        EXPECT_LT(ink.right(), picture.width() - 1);
+        EXPECT_GT(ink.top(), 0);
+        EXPECT_LT(ink.bottom(), picture.height() - 1);
+        EXPECT_LE(std::abs(ink.left() - (picture.width() - 1 - ink.right())), 2);
     }
 }
 
