@@ -279,11 +279,9 @@ void paintHeadingText(QPainter &p, const Geometry &g, const QRect &box, const QS
 void paintLowerSection(QPainter &p, const Geometry &g)
 {
     const int top = g.gradientTops[0] + 3;
-    const QRect area(0, top, g.size.width(), g.gradientTops[1] - top);
-    QLinearGradient shade(area.topLeft(), area.bottomLeft());
-    shade.setColorAt(0, QColor(0x2A, 0x2C, 0x30));
-    shade.setColorAt(1, QColor(0x1A, 0x1B, 0x1E));
-    p.fillRect(area, shade);
+    // Flat panel grey: the pads, the switch and the buttons stand on it, and
+    // the margins around their pictures' rounded shapes are of that colour.
+    p.fillRect(QRect(0, top, g.size.width(), g.gradientTops[1] - top), units::winColour(colours::Panel));
 
     p.setFont(pixelFont(g.labelFamily, g.labelPixels, true));
     p.setPen(LabelGrey);

@@ -1,3 +1,4 @@
+#include "console/ConsoleBackground.h"
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
 #include "console/Twips.h"
@@ -128,6 +129,53 @@ TEST_P(ConsoleWindowTest, StatusCaptionsReadWholeAndCentred)
         EXPECT_GT(ink.top(), 0);
         EXPECT_LT(ink.bottom(), picture.height() - 1);
         EXPECT_LE(std::abs(ink.left() - (picture.width() - 1 - ink.right())), 2);
+    }
+}
+
+// The pads, the exciter switch and the command buttons stand on the lower
+// section without a seam: where their pictures leave the ground around the
+// rounded shape (the four corners, and the whole outer ring of a pad or a
+// button), the window shows the same pixels as the background picture. The
+// compact layout stacks its buttons 2 pixels into each other; what the lower
+// one covers is not the upper one's margin.
+TEST_P(ConsoleWindowTest, LowerSectionControlsShowTheBackgroundAroundTheirShapes)
+{
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background = consolebackground::paint(GetParam()).toImage().convertToFormat(QImage::Format_RGB32);
+    struct Placed
+    {
+        QWidget *control;
+        bool ringAllRound;
+    };
+    std::vector<Placed> controls{{window->C_FlagBar1(), false}};
+    for (int i = 0; i <= 10; ++i)
+        controls.push_back({window->C_OptionEx1(i), true});
+    for (int i = 0; i <= 2; ++i) {
+        controls.push_back({window->C_OptionEx2(i), true});
+        controls.push_back({window->C_OptionEx3(i), true});
+    }
+    for (int i = 0; i <= 3; ++i)
+        controls.push_back({window->C_Button1(i), true});
+
+    for (const Placed &placed : controls) {
+        const QRect r(placed.control->mapTo(window.get(), QPoint(0, 0)), placed.control->size());
+        SCOPED_TRACE(placed.control->objectName().toStdString() + " "
+                     + placed.control->property("Index").toString().toStdString());
+        std::vector<QPoint> margin;
+        if (placed.ringAllRound) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                margin.insert(margin.end(), {QPoint(x, r.top()), QPoint(x, r.bottom())});
+            for (int y = r.top() + 1; y < r.bottom(); ++y)
+                margin.insert(margin.end(), {QPoint(r.left(), y), QPoint(r.right(), y)});
+        } else {
+            margin = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+        }
+        int seams = 0;
+        for (const QPoint &p : margin) {
+            if (window->childAt(p) == placed.control)
+                seams += shot.pixel(p) != background.pixel(p) ? 1 : 0;
+        }
+        EXPECT_EQ(seams, 0) << "of " << margin.size() << " margin pixels, at " << r.x() << "," << r.y();
     }
 }
 
