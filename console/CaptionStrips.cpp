@@ -1,6 +1,7 @@
 #include "console/CaptionStrips.h"
 
 #include "console/ConsoleLayouts.h"
+#include "controls/Colours.h"
 #include "controls/Units.h"
 
 #include <QFont>
@@ -13,7 +14,6 @@ namespace captionstrips {
 
 namespace {
 
-constexpr quint32 PanelColour = 0x003F3F3D;
 constexpr quint32 TextColour = 0x0080FFFF;
 // The middle of a fader's knob column, 34 to 68 pixels from its left edge.
 constexpr int KnobColumnCentre = 51;
@@ -87,7 +87,7 @@ QPixmap paint(int number)
 {
     const Strip &s = strip(number);
     QPixmap pixmap(s.width, s.height);
-    pixmap.fill(units::winColour(PanelColour));
+    pixmap.fill(units::winColour(colours::Panel));
 
     QPainter painter(&pixmap);
     const QFont font = nameFont();

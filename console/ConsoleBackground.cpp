@@ -1,5 +1,6 @@
 #include "console/ConsoleBackground.h"
 
+#include "controls/Colours.h"
 #include "controls/Units.h"
 
 #include <QFont>
@@ -136,7 +137,6 @@ Geometry smallGeometry()
 const char *const BankHeadings[3] = {"MUSIC MODE", "MIC MODE", "EFF MODE"};
 const char *const VolumeHeadings[3] = {"MUSIC VOL(SET)", "MIC VOL(SET)", "EFF VOL(SET)"};
 
-constexpr quint32 PanelColour = 0x003F3F3D;
 const QColor Base(0x20, 0x21, 0x24);
 const QColor NearBlack(0x0D, 0x0E, 0x10);
 const QColor HeadingYellow(0xFF, 0xE0, 0x1A);
@@ -237,7 +237,7 @@ QRect paintSection(QPainter &p, const Geometry &g, const QRect &outer, const QSt
     p.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1), QColor(0x2C, 0x2E, 0x32));
 
     const QRect field(inner.left(), bar.bottom() + 1, inner.width(), inner.bottom() - bar.bottom());
-    p.fillRect(field, units::winColour(PanelColour));
+    p.fillRect(field, units::winColour(colours::Panel));
 
     p.setFont(pixelFont(QStringLiteral("Arial"), g.headingPixels, true));
     p.setPen(QColor(0x20, 0x20, 0x10));
@@ -279,11 +279,9 @@ void paintHeadingText(QPainter &p, const Geometry &g, const QRect &box, const QS
 void paintLowerSection(QPainter &p, const Geometry &g)
 {
     const int top = g.gradientTops[0] + 3;
-    const QRect area(0, top, g.size.width(), g.gradientTops[1] - top);
-    QLinearGradient shade(area.topLeft(), area.bottomLeft());
-    shade.setColorAt(0, QColor(0x2A, 0x2C, 0x30));
-    shade.setColorAt(1, QColor(0x1A, 0x1B, 0x1E));
-    p.fillRect(area, shade);
+    // Flat panel grey: the pads, the switch and the buttons stand on it, and
+    // the margins around their pictures' rounded shapes are of that colour.
+    p.fillRect(QRect(0, top, g.size.width(), g.gradientTops[1] - top), units::winColour(colours::Panel));
 
     p.setFont(pixelFont(g.labelFamily, g.labelPixels, true));
     p.setPen(LabelGrey);

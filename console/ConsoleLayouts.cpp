@@ -1,5 +1,7 @@
 #include "console/ConsoleLayouts.h"
 
+#include "controls/Colours.h"
+
 #include <array>
 
 namespace {
@@ -225,7 +227,6 @@ LayoutSource smallSource()
 }
 
 // Colours of the window's own controls.
-constexpr quint32 PanelColour = 0x003F3F3D;
 constexpr quint32 StripTextColour = 0x0080FFFF;
 constexpr quint32 White = 0x00FFFFFF;
 constexpr quint32 BoxColour = 0x0071DDC0;
@@ -300,7 +301,7 @@ void appendPanels(LayoutTable &table, const LayoutSource &s)
 {
     const auto panel = [&](const char *name, const std::array<int, 4> &g) {
         ControlSpec spec = row(ControlKind::Frame, QString::fromLatin1(name), -1, g[0], g[1], g[2], g[3]);
-        spec.backColour = PanelColour;
+        spec.backColour = colours::Panel;
         table.controls.append(spec);
     };
     panel("Frame1", s.frame1);
@@ -458,7 +459,7 @@ void appendCaptionStrips(LayoutTable &table, const LayoutSource &s)
     for (int n = 0; n < 5; ++n) {
         ControlSpec spec = row(ControlKind::PictureBox, QStringLiteral("Picture%1").arg(n + 1), -1,
                                s.strips[n].left, s.strips[n].top, StripBoxWidths[n], StripBoxHeight);
-        spec.backColour = PanelColour;
+        spec.backColour = colours::Panel;
         // As after start-up: music page 0, the microphone bank, the KTV bank.
         spec.visible = n == 0 || n == 2 || n == 3;
         table.controls.append(spec);

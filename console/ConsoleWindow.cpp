@@ -27,9 +27,23 @@
 
 namespace {
 
+// Families tried, in order, where this platform lacks a design font, before
+// fontconfig's own choice. Those that it picks for 幼圆 are wider, and the
+// status label would lose both ends of "Successful connection"; the narrow
+// sans keeps it whole. Chinese captions fall back character by character.
+QStringList substitutesOf(const QString &family)
+{
+    if (family == QStringLiteral("幼圆"))
+        return {QStringLiteral("Liberation Sans Narrow")};
+    return {};
+}
+
 QFont fontOf(const FontSpec &spec)
 {
     QFont font(spec.family);
+    const QStringList substitutes = substitutesOf(spec.family);
+    if (!substitutes.isEmpty())
+        font.setFamilies(QStringList{spec.family} + substitutes);
     font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);
     return font;
@@ -118,6 +132,8 @@ QWidget *createFrame(const ControlSpec &spec, QWidget *container)
 
 } // namespace
 
+// A fixed single border: title, system menu, minimise and close, no
+// maximise; the client area keeps the layout's size.
 ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),

@@ -5,6 +5,8 @@
 #include "console/MessageBoxes.h"
 #include "controls/Units.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The layout is drawn for 96 dots per inch and needs this much screen.
@@ -19,6 +21,18 @@ const char *const ResolutionMessage =
     "the program interface, click OK to exit.";
 
 } // namespace
+
+QString programTitle()
+{
+    return QStringLiteral("Chorvane");
+}
+
+// Not the application's display name: the X11 platform would append that to
+// every window's caption.
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(programTitle());
+}
 
 QWidget *Main(const DisplayMetrics &display, MessageBoxes &boxes,
               const std::function<QWidget *()> &createWindow)

@@ -1,6 +1,7 @@
 #include "console/QtMessageBoxes.h"
 
-#include <QGuiApplication>
+#include "console/Main.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 int execBox(QWidget *owner, QMessageBox::Icon icon, const QString &text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, QtMessageBoxes::programTitle(), text, buttons, owner);
+    QMessageBox box(icon, programTitle(), text, buttons, owner);
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
@@ -40,9 +41,4 @@ bool QtMessageBoxes::question(const QString &text)
     return execBox(m_owner, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::Yes)
         == QMessageBox::Yes;
-}
-
-QString QtMessageBoxes::programTitle()
-{
-    return QGuiApplication::applicationDisplayName();
 }

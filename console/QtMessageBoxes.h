@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // The message boxes a person answers: modal QMessageBoxes over the console
-// window, captioned with the application's display name.
+// window, captioned with the program's title.
 class QtMessageBoxes : public MessageBoxes
 {
 public:
@@ -19,9 +19,6 @@ public:
     void warning(const QString &text) override;
     void error(const QString &text) override;
     bool question(const QString &text) override;
-
-    // The caption every box shows.
-    static QString programTitle();
 
 private:
     QPointer<QWidget> m_owner;

@@ -27,11 +27,6 @@ WindowShell::WindowShell(QWidget *window, MessageBoxes &boxes, const QString &ex
     , m_exitQuestion(exitQuestion)
     , m_endProgram([] { QCoreApplication::exit(0); })
 {
-    // A fixed single border: title, system menu, minimise and close; no
-    // maximise. The size is fixed when the window is first shown.
-    m_window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The background sees every move, so the buttons can be reset on hover.
     m_window->setMouseTracking(true);
     // Key preview: keys for any of the window's controls pass here first.
@@ -151,7 +146,6 @@ void WindowShell::unload()
 void WindowShell::firstShow()
 {
     m_shown = true;
-    m_window->setFixedSize(m_window->size());
     const QScreen *screen = m_window->screen();
     if (!screen)
         return;

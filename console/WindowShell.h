@@ -12,11 +12,11 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
-// The console window's shell, installed on its top-level widget: a fixed
-// border without maximise, centred when first shown; the key w, seen before
-// the focused control, opens the traffic monitor; dragging the background
-// moves the window; any close request asks first, and a confirmed close
-// closes the port and ends the program.
+// The console window's shell, installed on its top-level widget (whose
+// border and fixed size are the window's own): centred when first shown; the
+// key w, seen before the focused control, opens the traffic monitor; dragging
+// the background moves the window; any close request asks first, and a
+// confirmed close closes the port and ends the program.
 class WindowShell : public QObject
 {
     Q_OBJECT

@@ -11,8 +11,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // Every message box shows the program's title; it is also the window's caption.
-    QApplication::setApplicationDisplayName(QStringLiteral("Chorvane"));
+    nameProgram();
 
     QtMessageBoxes boxes;
     const std::unique_ptr<QWidget> window(Main(ScreenMetrics(), boxes, [&boxes]() -> QWidget * {

@@ -1,5 +1,6 @@
 #include "controls/Artwork.h"
 
+#include "controls/Colours.h"
 #include "controls/Units.h"
 
 #include <QFont>
@@ -14,9 +15,6 @@
 namespace {
 
 using units::winColour;
-
-// The console's panel colour: the margin around every picture's rounded shape.
-const quint32 PanelColour = 0x003F3F3D;
 
 QImage blankPicture(int width, int height, quint32 ground)
 {
@@ -127,7 +125,7 @@ QImage paintPad(const PadFaceText &face, bool lit)
         break;
     }
 
-    QImage picture = blankPicture(size.width(), size.height(), PanelColour);
+    QImage picture = blankPicture(size.width(), size.height(), colours::Panel);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -207,7 +205,7 @@ QImage paintButton(int set, int state)
     };
     const ButtonLook &look = pill ? pillLooks[state] : boxLooks[state];
 
-    QImage picture = blankPicture(size.width(), size.height(), PanelColour);
+    QImage picture = blankPicture(size.width(), size.height(), colours::Panel);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -237,7 +235,7 @@ QImage paintButton(int set, int state)
 
 QImage paintSwitch(bool on)
 {
-    QImage picture = blankPicture(56, 23, PanelColour);
+    QImage picture = blankPicture(56, 23, colours::Panel);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 

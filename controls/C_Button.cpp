@@ -2,6 +2,7 @@
 
 #include "controls/Artwork.h"
 #include "controls/ByteValue.h"
+#include "controls/Colours.h"
 #include "controls/Units.h"
 
 #include <QMouseEvent>
@@ -29,7 +30,7 @@ const StateLook StateLooks[artwork::ButtonStateCount] = {
 } // namespace
 
 C_Button::C_Button(QWidget *parent)
-    : PictureControl(0x003D3F3F, parent)
+    : PictureControl(colours::PictureBack, parent)
     , m_shownPicture(&artwork::buttonFace(0, Normal))
 {
     // Moves without a button held drive the hover look and MouseEnter; Qt

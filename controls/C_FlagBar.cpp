@@ -2,13 +2,14 @@
 
 #include "controls/Artwork.h"
 #include "controls/ByteValue.h"
+#include "controls/Colours.h"
 #include "controls/HandCursor.h"
 #include "controls/Units.h"
 
 #include <QMouseEvent>
 
 C_FlagBar::C_FlagBar(QWidget *parent)
-    : PictureControl(0x003D3F3F, parent)
+    : PictureControl(colours::PictureBack, parent)
 {
     setCursor(handCursor());
     applySizeRule();

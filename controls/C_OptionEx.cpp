@@ -2,12 +2,13 @@
 
 #include "controls/Artwork.h"
 #include "controls/ByteValue.h"
+#include "controls/Colours.h"
 #include "controls/HandCursor.h"
 
 #include <QMouseEvent>
 
 C_OptionEx::C_OptionEx(QWidget *parent)
-    : PictureControl(0x003D3F3F, parent)
+    : PictureControl(colours::PictureBack, parent)
 {
     setCursor(handCursor());
     applySizeRule();

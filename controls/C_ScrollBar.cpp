@@ -1,5 +1,6 @@
 #include "controls/C_ScrollBar.h"
 
+#include "controls/Colours.h"
 #include "controls/HandCursor.h"
 #include "controls/Units.h"
 #include "controls/ValueTip.h"
@@ -17,7 +18,6 @@
 namespace {
 
 // Face colours, Windows values.
-constexpr quint32 BackgroundColour = 0x003F3F3D;
 constexpr quint32 TickColour = 0x00171A1F;
 constexpr quint32 KnobSideColour = 0x001B221F;
 constexpr quint32 TipBoxShadowColour = 0x00737373;
@@ -103,7 +103,7 @@ C_ScrollBar::C_ScrollBar(QWidget *parent)
       m_labelFont(arial(7.5))
 {
     QPalette background = palette();
-    background.setColor(QPalette::Window, units::winColour(BackgroundColour));
+    background.setColor(QPalette::Window, units::winColour(colours::Panel));
     setPalette(background);
     setAutoFillBackground(true);
     // Hover follows every move, not only moves with a button held.

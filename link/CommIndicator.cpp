@@ -13,6 +13,11 @@ namespace {
 constexpr int ClientWidthTwips = 2625;
 constexpr int ClientHeightTwips = 9930;
 
+QSize designSize()
+{
+    return {units::twipsToPixels(ClientWidthTwips), units::twipsToPixels(ClientHeightTwips)};
+}
+
 } // namespace
 
 CommIndicator::CommIndicator(QWidget *parent)
@@ -21,7 +26,7 @@ CommIndicator::CommIndicator(QWidget *parent)
     , m_timer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Double-click the empty display can be stretched or wide"));
-    resize(units::twipsToPixels(ClientWidthTwips), units::twipsToPixels(ClientHeightTwips));
+    resize(designSize());
 
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setReadOnly(true);
@@ -90,9 +95,12 @@ bool CommIndicator::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Each opening loads the window afresh, at its design size whatever size
+// the operator dragged it to before.
 void CommIndicator::load()
 {
     m_loaded = true;
+    resize(designSize());
     m_text->clear();
     trafficlog::enabled() = true;
     m_timer->start();

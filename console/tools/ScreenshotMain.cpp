@@ -1,5 +1,6 @@
 #include "console/ConsoleController.h"
 #include "console/ConsoleWindow.h"
+#include "console/Main.h"
 #include "console/QtMessageBoxes.h"
 #include "link/RS232Port.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     const LayoutId layout =
         arguments.contains(QStringLiteral("compact")) ? LayoutId::MainFrmSmall : LayoutId::MainFrmBig;
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Chorvane"));
+    nameProgram();
     // No serial port: the picture shows the console as it starts without a processor.
     RS232Port::setPortTable(QStringList(RS232Port::PortCount, QString()));
     QtMessageBoxes boxes;

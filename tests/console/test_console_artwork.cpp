@@ -2,6 +2,7 @@
 #include "console/ConsoleBackground.h"
 #include "console/ConsoleIcon.h"
 #include "console/ConsoleLayouts.h"
+#include "controls/Colours.h"
 #include "controls/Units.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QColor PanelColour = units::winColour(0x003F3F3D);
+const QColor PanelColour = units::winColour(colours::Panel);
 
 // The panel's rectangle on the window, in pixels.
 QRect panelRect(const LayoutTable &table, const char *name)

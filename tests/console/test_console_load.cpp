@@ -9,6 +9,7 @@
 #include "controls/C_Option.h"
 #include "controls/C_OptionEx.h"
 #include "controls/C_ScrollBar.h"
+#include "controls/Colours.h"
 #include "controls/Units.h"
 #include "controls/ValueTip.h"
 #include "link/TrafficLog.h"
@@ -185,7 +186,7 @@ TEST_P(ConsoleLoad, PagesBanksStripsSelectorsAndStatus)
     EXPECT_EQ(window.Frame1()->geometry(), QRect(pixels(layout.frame1), pixels(layout.frameSize)));
     EXPECT_EQ(window.Frame2()->geometry(), QRect(pixels(layout.frame2), pixels(layout.frameSize)));
     EXPECT_EQ(window.Frame1()->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(window.Frame2()->palette().color(QPalette::Window), units::winColour(0x003F3F3D));
+    EXPECT_EQ(window.Frame2()->palette().color(QPalette::Window), units::winColour(colours::Panel));
 
     C_ComboBox *selectors[3] = {window.C_ComboBox1(), window.C_ComboBox2(), window.C_ComboBox3()};
     const char *const firstItems[3] = {"MUSIC1", "MIC1", "KTV1"};

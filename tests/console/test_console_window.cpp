@@ -1,3 +1,4 @@
+#include "console/ConsoleBackground.h"
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
 #include "console/Twips.h"
@@ -8,6 +9,7 @@
 #include "controls/C_OptionEx.h"
 #include "controls/C_ScrollBar.h"
 #include "controls/Units.h"
+#include "link/LinkTexts.h"
 #include "tests/support/LayoutParam.h"
 
 #include <QFrame>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -51,10 +54,12 @@ TEST_P(ConsoleWindowTest, FixedClientAreaCaptionAndIcon)
     EXPECT_EQ(window->size(), big() ? QSize(932, 674) : QSize(926, 563));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->windowTitle(), "Chorvane");
+    EXPECT_EQ(window->windowHandle()->title(), "Chorvane");
     EXPECT_EQ(window->objectName(), big() ? "MainFrm_Big" : "MainFrm_Small");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 // Places in pixels: twips / 15, rounded to the nearest, ties to even.
@@ -94,6 +99,83 @@ TEST_P(ConsoleWindowTest, ControlsStandInTheirContainersInPixels)
         if (!expected.isEmpty()) {
             EXPECT_EQ(control->size(), expected.size());
         }
+    }
+}
+
+// Every caption the status label takes reads whole: its ink keeps clear of
+// all four edges of the label (a caption wider than the label loses its
+// ends there), with as much room on the left as on the right.
+TEST_P(ConsoleWindowTest, StatusCaptionsReadWholeAndCentred)
+{
+    const LinkTexts &texts = big() ? LinkTexts::large() : LinkTexts::compact();
+    QLabel *label = window->Label4();
+    for (const QString &caption : {texts.notConnected, texts.successfulConnection, texts.typeMismatch}) {
+        SCOPED_TRACE(caption.toStdString());
+        label->setText(caption);
+        // Rendered without its background: whatever the picture holds is ink.
+        QImage picture(label->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        label->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.left(), 0);
+        EXPECT_LT(ink.right(), picture.width() - 1);
+        EXPECT_GT(ink.top(), 0);
+        EXPECT_LT(ink.bottom(), picture.height() - 1);
+        EXPECT_LE(std::abs(ink.left() - (picture.width() - 1 - ink.right())), 2);
+    }
+}
+
+// The pads, the exciter switch and the command buttons stand on the lower
+// section without a seam: where their pictures leave the ground around the
+// rounded shape (the four corners, and the whole outer ring of a pad or a
+// button), the window shows the same pixels as the background picture. The
+// compact layout stacks its buttons 2 pixels into each other; what the lower
+// one covers is not the upper one's margin.
+TEST_P(ConsoleWindowTest, LowerSectionControlsShowTheBackgroundAroundTheirShapes)
+{
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background = consolebackground::paint(GetParam()).toImage().convertToFormat(QImage::Format_RGB32);
+    struct Placed
+    {
+        QWidget *control;
+        bool ringAllRound;
+    };
+    std::vector<Placed> controls{{window->C_FlagBar1(), false}};
+    for (int i = 0; i <= 10; ++i)
+        controls.push_back({window->C_OptionEx1(i), true});
+    for (int i = 0; i <= 2; ++i) {
+        controls.push_back({window->C_OptionEx2(i), true});
+        controls.push_back({window->C_OptionEx3(i), true});
+    }
+    for (int i = 0; i <= 3; ++i)
+        controls.push_back({window->C_Button1(i), true});
+
+    for (const Placed &placed : controls) {
+        const QRect r(placed.control->mapTo(window.get(), QPoint(0, 0)), placed.control->size());
+        SCOPED_TRACE(placed.control->objectName().toStdString() + " "
+                     + placed.control->property("Index").toString().toStdString());
+        std::vector<QPoint> margin;
+        if (placed.ringAllRound) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                margin.insert(margin.end(), {QPoint(x, r.top()), QPoint(x, r.bottom())});
+            for (int y = r.top() + 1; y < r.bottom(); ++y)
+                margin.insert(margin.end(), {QPoint(r.left(), y), QPoint(r.right(), y)});
+        } else {
+            margin = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+        }
+        int seams = 0;
+        for (const QPoint &p : margin) {
+            if (window->childAt(p) == placed.control)
+                seams += shot.pixel(p) != background.pixel(p) ? 1 : 0;
+        }
+        EXPECT_EQ(seams, 0) << "of " << margin.size() << " margin pixels, at " << r.x() << "," << r.y();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ void answerNextBox(Seen &seen, QMessageBox::StandardButton answer)
             ADD_FAILURE() << "no message box open";
             return;
         }
-        seen = {box->windowTitle(), box->icon(), box->standardButtons(), box->text()};
+        // The title the platform window gets, not only the widget's.
+        seen = {box->windowHandle() ? box->windowHandle()->title() : QString(), box->icon(),
+                box->standardButtons(), box->text()};
         box->button(answer)->click();
     });
 }
@@ -35,14 +38,12 @@ void answerNextBox(Seen &seen, QMessageBox::StandardButton answer)
 
 TEST(MainMessageBoxes, CaptionIsTheProgramTitleWithTheKindsIconAndButtons)
 {
-    const QString saved = QApplication::applicationDisplayName();
-    QApplication::setApplicationDisplayName(QStringLiteral("RM-640 Console"));
     QtMessageBoxes boxes;
     Seen seen;
 
     answerNextBox(seen, QMessageBox::No);
     EXPECT_FALSE(boxes.question(QStringLiteral("You sure you want to exit the application ?")));
-    EXPECT_EQ(seen.title, QStringLiteral("RM-640 Console"));
+    EXPECT_EQ(seen.title, QStringLiteral("Chorvane"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(seen.text, QStringLiteral("You sure you want to exit the application ?"));
@@ -58,7 +59,5 @@ TEST(MainMessageBoxes, CaptionIsTheProgramTitleWithTheKindsIconAndButtons)
     answerNextBox(seen, QMessageBox::Ok);
     boxes.error(QStringLiteral("The imported data errors."));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.title, QStringLiteral("RM-640 Console"));
-
-    QApplication::setApplicationDisplayName(saved);
+    EXPECT_EQ(seen.title, QStringLiteral("Chorvane"));
 }

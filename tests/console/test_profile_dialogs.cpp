@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ TEST_F(ProfileDialogsTest, OpenAsksWithItsTitleAndFilterAndReturnsAnyName)
     const QString missing = dir.filePath("not-yet.Tamberlock");
     answerDialog<QFileDialog>([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "View profile");
+        EXPECT_EQ(dialog->windowHandle()->title(), "View profile");
         EXPECT_EQ(dialog->nameFilters(), QStringList{"Sound Profile (*.Tamberlock)"});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -69,6 +71,7 @@ TEST_F(ProfileDialogsTest, SaveAsksBeforeReturningAnExistingFile)
     bool asked = false;
     answerDialog<QFileDialog>([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Save profile");
+        EXPECT_EQ(dialog->windowHandle()->title(), "Save profile");
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
         answerDialog<QMessageBox>([&](QMessageBox *box) {

@@ -24,7 +24,10 @@ class ShellTest : public testing::Test
 protected:
     ShellTest()
     {
-        window.resize(932, 674);
+        // The console window's own border and fixed size.
+        window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        window.setFixedSize(932, 674);
         box = new QLineEdit(&window);
         box->setGeometry(100, 100, 35, 18);
         label = new QLabel(QStringLiteral("Start"), &window);
@@ -70,14 +73,10 @@ protected:
 
 } // namespace
 
-TEST_F(ShellTest, FixedBorderWithoutMaximiseCentredOnTheScreen)
+// The border and the fixed size belong to the console window itself
+// (ConsoleWindowTest); the shell centres it.
+TEST_F(ShellTest, CentredOnTheScreenWhenFirstShown)
 {
-    const Qt::WindowFlags flags = window.windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(window.minimumSize(), QSize(932, 674));
-    EXPECT_EQ(window.maximumSize(), QSize(932, 674));
     const QPoint centre = window.screen()->geometry().center();
     EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1);
 }

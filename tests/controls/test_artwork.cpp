@@ -1,4 +1,5 @@
 #include "controls/Artwork.h"
+#include "controls/Colours.h"
 #include "controls/Units.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(Artwork, PadLooksFollowTheirFaces)
         EXPECT_EQ(lookOf(artwork::padFace(face, true)), Look::Yellow) << face;
         EXPECT_EQ(lookOf(artwork::padFace(face, false)), switchPad ? Look::Black : Look::White) << face;
         // The corner shows the console's panel colour around the rounded pad.
-        EXPECT_EQ(artwork::padFace(face, true).pixelColor(0, 0), units::winColour(0x003F3F3D)) << face;
+        EXPECT_EQ(artwork::padFace(face, true).pixelColor(0, 0), units::winColour(colours::Panel)) << face;
     }
 }
 

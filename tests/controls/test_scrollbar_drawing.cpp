@@ -1,4 +1,5 @@
 #include "controls/C_ScrollBar.h"
+#include "controls/Colours.h"
 #include "controls/FaderGeometry.h"
 #include "controls/Units.h"
 #include "controls/ValueTip.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QRgb Background = units::winColour(0x003F3F3D).rgb();
+const QRgb Background = units::winColour(colours::Panel).rgb();
 const QRgb Tick = units::winColour(0x00171A1F).rgb();
 const QRgb KnobSide = units::winColour(0x001B221F).rgb();
 const QRgb BoxShadow = units::winColour(0x00737373).rgb();

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -50,9 +51,30 @@ TEST_F(CommIndicatorTest, ToolWindowWithItsCaptionSizeAndReadOnlyBox)
     EXPECT_FALSE(monitor.Timer1()->isActive());
 
     monitor.show();
+    // The caption as the platform window gets it.
+    ASSERT_NE(monitor.windowHandle(), nullptr);
+    EXPECT_EQ(monitor.windowHandle()->title(),
+              QStringLiteral("Double-click the empty display can be stretched or wide"));
     EXPECT_EQ(monitor.Text1()->geometry(), QRect(0, 0, 175, 662));
     monitor.resize(300, 120);
     EXPECT_EQ(monitor.Text1()->geometry(), QRect(0, 0, 300, 120));
+}
+
+// Closing unloads the window: the next opening loads it at its design size,
+// whatever size the operator left it at.
+TEST_F(CommIndicatorTest, ReopeningLoadsAtTheDesignSize)
+{
+    for (const QSize dragged : {QSize(300, 120), QSize(90, 900)}) {
+        monitor.showMonitor();
+        monitor.resize(dragged);
+        ASSERT_EQ(monitor.size(), dragged);
+        monitor.close();
+
+        monitor.showMonitor();
+        EXPECT_EQ(monitor.size(), QSize(175, 662));
+        EXPECT_EQ(monitor.Text1()->geometry(), QRect(0, 0, 175, 662));
+        monitor.close();
+    }
 }
 
 TEST_F(CommIndicatorTest, FirstOpeningShowsTheHintWithinARefresh)
