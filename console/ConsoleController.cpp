@@ -273,7 +273,7 @@ void ConsoleController::setVolumeFader(int channel, int value)
 
 void ConsoleController::setWindowEnabled(bool enabled)
 {
-    m_window.QWidget::setEnabled(enabled);
+    m_window.setEnabled(enabled);
 }
 
 // ParameterView: bulk transfers.

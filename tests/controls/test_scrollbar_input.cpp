@@ -211,7 +211,7 @@ TEST_F(FaderInput, KeysOffTheKnobAreSwallowed)
 TEST_F(FaderInput, DisabledFaderIgnoresEverythingButLooksTheSame)
 {
     const QImage enabledLook = fader.grab().toImage();
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     EXPECT_TRUE(fader.isEnabled()) << "the window keeps receiving input";
     EXPECT_EQ(fader.grab().toImage(), enabledLook);
 
@@ -232,7 +232,7 @@ TEST_F(FaderInput, DisablingFreezesAHoverAndADragUnderWay)
 {
     hoverKnob();
     press();
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     moveTo(50, 36);
     EXPECT_EQ(fader.Value(), 10);
     EXPECT_EQ(QWidget::mouseGrabber(), &fader) << "the hover stays as it was";
@@ -240,7 +240,7 @@ TEST_F(FaderInput, DisablingFreezesAHoverAndADragUnderWay)
     EXPECT_EQ(fader.Value(), 10);
 
     // Enabled again, the next move carries on from the pointer.
-    fader.setEnabled(true);
+    fader.setEnabledValue(true);
     moveTo(50, 94);
     EXPECT_EQ(fader.Value(), 0);
     EXPECT_EQ(scrolls.count(), 1);
@@ -250,9 +250,9 @@ TEST_F(FaderInput, ReleaseActsWhileDisabled)
 {
     hoverKnob();
     press();
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     release();
-    fader.setEnabled(true);
+    fader.setEnabledValue(true);
     moveTo(50, 36);
     EXPECT_EQ(fader.Value(), 10);
 }
@@ -283,10 +283,10 @@ TEST_F(FaderInput, HandlerThatDisablesTheFaderHoldsTheKnobWhileItWaits)
     // enable again.
     QList<int> sent;
     QObject::connect(&fader, &C_ScrollBar::Scroll, [&] {
-        fader.setEnabled(false);
+        fader.setEnabledValue(false);
         sent.append(fader.Value());
         moveTo(50, 94);
-        fader.setEnabled(true);
+        fader.setEnabledValue(true);
     });
     hoverKnob();
     press();
