@@ -90,6 +90,9 @@ QWidget *createTextBox(const ControlSpec &spec, QWidget *container)
 QWidget *createSpinButton(const ControlSpec &spec, QWidget *container)
 {
     auto *spin = new QScrollBar(Qt::Vertical, container);
+    // A press takes the focus, as a scroll bar's does on the system the
+    // console was designed for: an open selector list then closes.
+    spin->setFocusPolicy(Qt::ClickFocus);
     spin->setRange(spec.minimum, spec.maximum);
     spin->setSingleStep(1);
     spin->setPageStep(1);

@@ -5,6 +5,7 @@
 #include "console/LayoutFlag.h"
 #include "console/Main.h"
 #include "controls/C_ComboBox.h"
+#include "controls/ComboList.h"
 #include "controls/C_FlagBar.h"
 #include "controls/C_Option.h"
 #include "controls/C_OptionEx.h"
@@ -324,6 +325,40 @@ TEST_P(ConsoleLoad, LayoutTextsReachTheShellAndTheLink)
     ASSERT_EQ(console.boxes.shown.size(), 1);
     EXPECT_EQ(console.boxes.shown[0].kind, ScriptedMessageBoxes::Kind::Question);
     EXPECT_EQ(console.boxes.shown[0].text, layout.exitQuestion);
+}
+
+// The operator opens a mode list, then presses a start-up spin's lower
+// arrow: the spin takes the focus, so the list closes without a Click, and
+// the spin steps as usual.
+TEST_P(ConsoleLoad, PressOnAStartUpSpinClosesAnOpenModeList)
+{
+    const auto activate = [&] {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+    window.show();
+    ASSERT_TRUE(activate());
+    C_ComboBox *selector = window.C_ComboBox1();
+    const ComboList *list = selector->findChild<ComboList *>();
+    ASSERT_NE(list, nullptr);
+    QSignalSpy clicks(window.events(QStringLiteral("C_ComboBox1")), &ControlEvents::ItemClick);
+
+    synthetic::click(selector, QPointF(10, 8));
+    // Wherever the platform put the activation, the window has it back, with
+    // the selector as its focus widget.
+    ASSERT_TRUE(activate());
+    ASSERT_TRUE(selector->hasFocus());
+    ASSERT_TRUE(list->isVisible());
+
+    QScrollBar *spin = window.VScroll1(2);
+    synthetic::click(spin, QPointF(spin->width() / 2.0, spin->height() - 2));
+    EXPECT_TRUE(spin->hasFocus());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(clicks.size(), 0);
+    EXPECT_EQ(selector->TopIndex(), 0);
+    EXPECT_EQ(selector->captionLabel().text, "MUSIC1");
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_EQ(window.Text1(2)->text(), "MUS2");
 }
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleLoad);
