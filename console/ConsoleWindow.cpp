@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -110,6 +109,30 @@ QWidget *createCaptionStrip(const ControlSpec &spec, QWidget *container)
     return box;
 }
 
+// The window relays the events of the skinned controls. The start-up boxes
+// and spins have one handler, the volume column, which connects to them
+// itself; the other kinds raise no events.
+bool relaysEvents(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CScrollBar:
+    case ControlKind::COptionEx:
+    case ControlKind::COption:
+    case ControlKind::CButton:
+    case ControlKind::CFlagBar:
+    case ControlKind::CComboBox:
+        return true;
+    case ControlKind::TextBox:
+    case ControlKind::VScrollBar:
+    case ControlKind::Frame:
+    case ControlKind::PictureBox:
+    case ControlKind::Label:
+    case ControlKind::CProgressBar:
+        break;
+    }
+    return false;
+}
+
 QWidget *createFrame(const ControlSpec &spec, QWidget *container)
 {
     auto *frame = new QFrame(container);
@@ -146,11 +169,7 @@ ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
         twips::setGeometry(widget, spec.left, spec.top, spec.width, spec.height);
         widget->setVisible(spec.visible);
         m_controls[spec.name].insert(spec.index, widget);
-
-        ControlEvents *&sink = m_events[spec.name];
-        if (!sink)
-            sink = new ControlEvents(this);
-        wireEvents(spec, widget, sink);
+        wireEvents(spec, widget);
     }
 
     for (const TimerSpec &spec : m_layout.timers) {
@@ -197,8 +216,14 @@ QWidget *ConsoleWindow::createControl(const ControlSpec &spec, QWidget *containe
     return nullptr;
 }
 
-void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control, ControlEvents *sink)
+void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control)
 {
+    if (!relaysEvents(spec.kind))
+        return;
+    ControlEvents *&sink = m_events[spec.name];
+    if (!sink)
+        sink = new ControlEvents(this);
+
     const int index = spec.index;
     const auto relay = [sink, index](void (ControlEvents::*signal)(int)) {
         return [sink, index, signal] { emit(sink->*signal)(index); };
@@ -229,37 +254,9 @@ void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control, Contro
         connect(static_cast<C_ComboBox *>(control), &C_ComboBox::Click, sink,
                 [sink, index](int itemIndex) { emit sink->ItemClick(index, itemIndex); });
         break;
-    case ControlKind::TextBox:
-        connect(static_cast<QLineEdit *>(control), &QLineEdit::textChanged, sink, relay(&ControlEvents::Change));
-        control->installEventFilter(this);
-        break;
-    case ControlKind::VScrollBar:
-        connect(static_cast<QScrollBar *>(control), &QScrollBar::valueChanged, sink,
-                relay(&ControlEvents::Change));
-        break;
-    case ControlKind::Frame:
-    case ControlKind::PictureBox:
-    case ControlKind::Label:
-    case ControlKind::CProgressBar:
+    default:
         break;
     }
-}
-
-// A key that produces a character goes to the box's KeyPress first; one that
-// the handler turned to 0 never reaches the box. Delete produces none here,
-// as on the system the console was designed for.
-bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (!text.isEmpty() && text.at(0) != QChar(0x7F)) {
-            int keyAscii = text.at(0).unicode();
-            emit m_events.value(watched->objectName())->KeyPress(watched->property("Index").toInt(), keyAscii);
-            if (keyAscii == 0)
-                return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ConsoleWindow::paintEvent(QPaintEvent *)

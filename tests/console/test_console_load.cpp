@@ -361,6 +361,38 @@ TEST_P(ConsoleLoad, PressOnAStartUpSpinClosesAnOpenModeList)
     EXPECT_EQ(window.Text1(2)->text(), "MUS2");
 }
 
+// The start-up boxes take their keys and changes through one handler, the
+// volume column: digits only, Enter commits, keys that type no character
+// (arrows, Delete, Tab) keep their usual effect; a spin's change rewrites
+// its box.
+TEST_P(ConsoleLoad, StartUpBoxesAndSpinsOnTheWindow)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QColor red = units::winColour(0x000000FF);
+    const QColor black = units::winColour(0x00000000);
+    QLineEdit *box = window.Text1(3);
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, "a4-7");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "47");
+    EXPECT_EQ(box->palette().color(QPalette::Text), red);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window.VScroll1(3)->value(), 47);
+    EXPECT_EQ(box->palette().color(QPalette::Text), black);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), "4");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->hasFocus());
+
+    window.VScroll1(8)->setValue(6);
+    EXPECT_EQ(window.Text1(8)->text(), "EFF3");
+    EXPECT_EQ(window.Text1(8)->palette().color(QPalette::Text), black);
+}
+
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleLoad);
 
 // Load on a window whose controls stand elsewhere, watched from before it

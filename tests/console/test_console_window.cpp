@@ -7,8 +7,10 @@
 #include "controls/C_Option.h"
 #include "controls/C_OptionEx.h"
 #include "controls/C_ScrollBar.h"
+#include "controls/FaderGeometry.h"
 #include "controls/Units.h"
 #include "tests/support/LayoutParam.h"
+#include "tests/support/SyntheticInput.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -326,46 +328,36 @@ TEST_P(ConsoleWindowTest, EventsArriveWithTheElementsIndex)
     ASSERT_EQ(switchClicks.size(), 1);
     EXPECT_EQ(switchClicks.at(0).at(0).toInt(), -1);
 
-    QSignalSpy boxChanges(window->events("Text1"), &ControlEvents::Change);
-    window->Text1(4)->setText("55");
-    ASSERT_EQ(boxChanges.size(), 1);
-    EXPECT_EQ(boxChanges.at(0).at(0).toInt(), 4);
-
-    QSignalSpy spinChanges(window->events("VScroll1"), &ControlEvents::Change);
-    window->VScroll1(8)->setValue(6);
-    ASSERT_EQ(spinChanges.size(), 1);
-    EXPECT_EQ(spinChanges.at(0).at(0).toInt(), 8);
+    // The operator steps a fader with the Up key while the pointer rests on
+    // its knob: the element raises Scroll as it would alone, and the window
+    // relays it with the element's index.
+    C_ScrollBar *fader = window->C_ScrollBar1(2);
+    QSignalSpy ownScrolls(fader, &C_ScrollBar::Scroll);
+    QSignalSpy faderScrolls(window->events("C_ScrollBar1"), &ControlEvents::Scroll);
+    const int knobY = FaderGeometry(fader->MaxValue(), fader->ShowSize()).knobY(fader->Value());
+    synthetic::move(fader, QPointF(50, knobY));
+    QTest::keyClick(fader, Qt::Key_Up);
+    EXPECT_EQ(ownScrolls.size(), 1);
+    ASSERT_EQ(faderScrolls.size(), 1);
+    EXPECT_EQ(faderScrolls.at(0).at(0).toInt(), 2);
 
     // Setting a skinned control's value raises nothing.
-    QSignalSpy faderScrolls(window->events("C_ScrollBar1"), &ControlEvents::Scroll);
     window->C_ScrollBar1(2)->setValue(3);
     window->C_OptionEx1(3)->setValue(true);
-    EXPECT_EQ(faderScrolls.size(), 0);
+    EXPECT_EQ(faderScrolls.size(), 1);
     EXPECT_EQ(padClicks.size(), 1);
 }
 
-TEST_P(ConsoleWindowTest, BoxKeyPressCanDropTheKey)
+// The start-up boxes and spins have one handler, the volume column, which
+// connects to them itself; the window relays nothing of theirs, nor of the
+// controls that raise no events.
+TEST_P(ConsoleWindowTest, RelaysTheEventsOfTheSkinnedControlsOnly)
 {
-    QList<QPair<int, int>> seen;
-    QObject::connect(window->events("Text1"), &ControlEvents::KeyPress, window.get(),
-                     [&](int index, int &keyAscii) {
-                         seen.append({index, keyAscii});
-                         if (keyAscii < '0' || keyAscii > '9')
-                             keyAscii = 0;
-                     });
-    QLineEdit *box = window->Text1(3);
-    box->clear();
-    box->setFocus();
-    QTest::keyClicks(box, "a4-7");
-    EXPECT_EQ(box->text(), "47");
-    QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), "47");
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Left); // produces no character: never reaches the handler
-    QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(box->text(), "4");
-    const QList<QPair<int, int>> expected = {{3, 'a'}, {3, '4'}, {3, '-'}, {3, '7'}, {3, 8}, {3, 13}};
-    EXPECT_EQ(seen, expected);
+    for (const char *name : {"C_ScrollBar7", "C_ScrollBar4", "C_OptionEx3", "C_Option1", "C_Button1",
+                             "C_FlagBar3", "C_ComboBox2"})
+        EXPECT_NE(window->events(QString::fromLatin1(name)), nullptr) << name;
+    for (const char *name : {"Text1", "VScroll1", "Label1", "Frame1", "Picture3", "C_ProgressBar1"})
+        EXPECT_EQ(window->events(QString::fromLatin1(name)), nullptr) << name;
 }
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleWindowTest);
