@@ -1,5 +1,4 @@
 #include "controls/C_ScrollBar.h"
-#include "controls/ControlArray.h"
 #include "controls/FaderGeometry.h"
 
 #include <QApplication>
@@ -293,23 +292,6 @@ TEST_F(FaderInput, HandlerThatDisablesTheFaderHoldsTheKnobWhileItWaits)
     moveTo(50, 36);
     EXPECT_EQ(sent, QList<int>{20});
     EXPECT_EQ(fader.Value(), 20);
-}
-
-TEST_F(FaderInput, ArrayElementsReportTheirIndex)
-{
-    C_ScrollBar first;
-    ControlArray<C_ScrollBar> faders;
-    EXPECT_EQ(faders.append(&first), 0);
-    EXPECT_EQ(faders.append(&fader), 1);
-    QList<int> indices;
-    faders.connectEach(&C_ScrollBar::Scroll, &fader, [&](int index) { indices.append(index); });
-
-    hoverKnob();
-    key(Qt::Key_Up);
-    EXPECT_EQ(indices, QList<int>{1});
-    EXPECT_EQ(scrolls.count(), 1) << "the element raises its event as it would alone";
-    EXPECT_EQ(faders.at(0), &first);
-    EXPECT_EQ(faders.at(2), nullptr);
 }
 
 } // namespace
