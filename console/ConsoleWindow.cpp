@@ -133,6 +133,13 @@ bool relaysEvents(ControlKind kind)
     return false;
 }
 
+// Puts a control of a page or bank where it stands, and shows it.
+void showAt(QWidget *control, QPoint place)
+{
+    twips::move(control, place.x(), place.y());
+    control->show();
+}
+
 QWidget *createFrame(const ControlSpec &spec, QWidget *container)
 {
     auto *frame = new QFrame(container);
@@ -472,19 +479,8 @@ QTimer *ConsoleWindow::CommConnect() const
     return timer(QStringLiteral("CommConnect"));
 }
 
-// The layout tables store the page and bank faders where these routines put
-// them, so putting them back is placing them as stored.
-void ConsoleWindow::showAtLayoutPlace(const QString &name, int index)
-{
-    QWidget *widget = control(name, index);
-    const ControlSpec *spec = m_layout.find(name, index);
-    twips::move(widget, spec->left, spec->top);
-    widget->show();
-}
-
 void ConsoleWindow::ShowMusicPage(int Page)
 {
-    const QString music = QStringLiteral("C_ScrollBar7");
     for (int i = 0; i <= 10; ++i) {
         if (i == 7)
             C_FlagBar3()->hide();
@@ -493,16 +489,17 @@ void ConsoleWindow::ShowMusicPage(int Page)
     }
     Label6()->hide();
 
+    const ArrangedPlaces &places = m_layout.arranged;
     if (Page == 0) {
         for (int i = 0; i <= 6; ++i)
-            showAtLayoutPlace(music, i);
+            showAt(C_ScrollBar7(i), arranged::faderPlace(places, ParamBank::Music, i));
         Picture(1)->show();
         Picture(2)->hide();
     } else if (Page == 1) {
         for (int i = 8; i <= 10; ++i)
-            showAtLayoutPlace(music, i);
-        showAtLayoutPlace(QStringLiteral("C_FlagBar3"));
-        showAtLayoutPlace(QStringLiteral("Label6"));
+            showAt(C_ScrollBar7(i), arranged::faderPlace(places, ParamBank::Music, i));
+        showAt(C_FlagBar3(), arranged::SubInvertSwitch);
+        showAt(Label6(), arranged::SubInvertLabel);
         Picture(1)->hide();
         Picture(2)->show();
     }
@@ -515,14 +512,15 @@ void ConsoleWindow::ShowKtvEffBank(int Code)
     for (int i = 0; i <= 9; ++i)
         C_ScrollBar2(i)->hide();
 
+    const ArrangedPlaces &places = m_layout.arranged;
     if (Code >= protocol::EffModeBase) {
         for (int i = 0; i <= 9; ++i)
-            showAtLayoutPlace(QStringLiteral("C_ScrollBar2"), i);
+            showAt(C_ScrollBar2(i), arranged::faderPlace(places, ParamBank::Eff, i));
         Picture(4)->hide();
         Picture(5)->show();
     } else {
         for (int i = 0; i <= 7; ++i)
-            showAtLayoutPlace(QStringLiteral("C_ScrollBar3"), i);
+            showAt(C_ScrollBar3(i), arranged::faderPlace(places, ParamBank::Ktv, i));
         Picture(4)->show();
         Picture(5)->hide();
     }

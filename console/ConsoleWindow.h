@@ -113,8 +113,6 @@ protected:
 private:
     QWidget *createControl(const ControlSpec &spec, QWidget *container);
     void wireEvents(const ControlSpec &spec, QWidget *control);
-    // Puts a control back at its layout place and shows it.
-    void showAtLayoutPlace(const QString &name, int index = -1);
     void option1Click(int index);
 
     template <typename T>

@@ -14,6 +14,7 @@
 #include "controls/ValueTip.h"
 #include "link/TrafficLog.h"
 #include "params/ParameterStore.h"
+#include "tests/support/ControlPlace.h"
 #include "tests/support/FakePortTable.h"
 #include "tests/support/LayoutParam.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -454,6 +455,48 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
     ASSERT_TRUE(QTest::qWaitFor([&] { return processor.frameCount() > 0; }, 3000));
     EXPECT_GE(sinceLoad.elapsed(), 90);
     EXPECT_EQ(processor.frames().at(0), IdentifyFrame);
+}
+
+// Load places the panels, the strips and the faders that show after it,
+// wherever they stood before; in pixels, twips / 15 rounded, ties to even.
+TEST_P(FreshWindow, LoadPlacesWhatItArrangesWhereverItStood)
+{
+    // Load sizes the panels; the others keep the size of their layout.
+    window->Frame1()->setGeometry(1, 2, 5, 5);
+    window->Frame2()->setGeometry(2, 1, 5, 5);
+    QList<QWidget *> arranged = {window->C_FlagBar3(), window->Label6()};
+    for (int n = 1; n <= 5; ++n)
+        arranged << window->Picture(n);
+    for (const char *array : BankArrays)
+        for (C_ScrollBar *fader : faderArray(*window, array, 11))
+            arranged << fader;
+    for (int k = 0; k < arranged.size(); ++k)
+        arranged[k]->move(3 * k, 7);
+    auto *controller = new ConsoleController(*window, boxes);
+    controller->Load();
+
+    const bool big = GetParam() == LayoutId::MainFrmBig;
+    const LayoutFacts &layout = facts(GetParam());
+    const ControlPlace cases[] = {
+        {"Frame1", -1, "", {20, 83, 680, 119}, {25, 67, 680, 100}},
+        {"Frame2", -1, "", {20, 402, 680, 119}, {25, 335, 680, 100}},
+        {"C_ScrollBar7", 6, "Frame1", {592, 5, 0, 0}, {592, 2, 0, 0}},
+        {"C_ScrollBar1", 8, "", {612, 244, 0, 0}, {612, 203, 0, 0}},
+        {"C_ScrollBar3", 7, "Frame2", {588, 5, 0, 0}, {588, 2, 0, 0}},
+        {"Picture5", -1, "", {40, 403, 665, 14}, {47, 335, 665, 14}},
+    };
+    for (const ControlPlace &c : cases)
+        expectPlaced(*window, c);
+
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(window->Picture(n)->pos(), pixels(layout.strips[n - 1])) << n;
+    const int bankTop = big ? 70 : 24;
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_EQ(window->C_ScrollBar7(i)->pos(), pixels(QPoint(1480 * i, bankTop))) << i;
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(window->C_ScrollBar1(i)->pos(), pixels(QPoint(380 + 1100 * i, layout.micTop))) << i;
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(window->C_ScrollBar3(i)->pos(), pixels(QPoint(1260 * i, bankTop))) << i;
 }
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(FreshWindow);

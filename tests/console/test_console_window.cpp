@@ -9,6 +9,7 @@
 #include "controls/C_ScrollBar.h"
 #include "controls/FaderGeometry.h"
 #include "controls/Units.h"
+#include "tests/support/ControlPlace.h"
 #include "tests/support/LayoutParam.h"
 #include "tests/support/SyntheticInput.h"
 
@@ -59,20 +60,11 @@ TEST_P(ConsoleWindowTest, FixedClientAreaCaptionAndIcon)
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-// Places in pixels: twips / 15, rounded to the nearest, ties to even.
+// Places in pixels: twips / 15, rounded to the nearest, ties to even. What
+// Load and the page and bank switches place is checked where they run.
 TEST_P(ConsoleWindowTest, ControlsStandInTheirContainersInPixels)
 {
-    const struct
-    {
-        const char *name;
-        int index;
-        const char *container;
-        QRect bigRect, smallRect; // an empty size: the control sizes itself
-    } cases[] = {
-        {"Frame1", -1, "", {20, 83, 680, 119}, {25, 67, 680, 100}},
-        {"C_ScrollBar7", 6, "Frame1", {592, 5, 0, 0}, {592, 2, 0, 0}},
-        {"C_ScrollBar1", 8, "", {612, 244, 0, 0}, {612, 203, 0, 0}},
-        {"C_ScrollBar3", 7, "Frame2", {588, 5, 0, 0}, {588, 2, 0, 0}},
+    const ControlPlace cases[] = {
         {"C_ScrollBar4", 0, "", {736, 88, 0, 0}, {732, 68, 0, 0}},
         {"Text1", 7, "", {862, 464, 35, 18}, {852, 380, 35, 18}},
         {"VScroll1", 4, "", {899, 304, 13, 19}, {889, 250, 13, 19}},
@@ -82,21 +74,10 @@ TEST_P(ConsoleWindowTest, ControlsStandInTheirContainersInPixels)
         {"C_OptionEx1", 10, "", {672, 564, 0, 0}, {642, 466, 0, 0}},
         {"C_Button1", 2, "", {846, 574, 0, 0}, {834, 468, 0, 0}},
         {"C_ComboBox2", -1, "", {172, 217, 0, 0}, {148, 183, 0, 0}},
-        {"Picture5", -1, "", {40, 403, 665, 14}, {47, 335, 665, 14}},
         {"C_ProgressBar1", -1, "", {0, 648, 738, 25}, {0, 540, 758, 23}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.index));
-        const QWidget *control = window->control(c.name, c.index);
-        ASSERT_NE(control, nullptr);
-        const QString container = *c.container ? QString::fromLatin1(c.container) : window->objectName();
-        EXPECT_EQ(control->parentWidget()->objectName(), container);
-        const QRect expected = big() ? c.bigRect : c.smallRect;
-        EXPECT_EQ(control->pos(), expected.topLeft());
-        if (!expected.isEmpty()) {
-            EXPECT_EQ(control->size(), expected.size());
-        }
-    }
+    for (const ControlPlace &c : cases)
+        expectPlaced(*window, c);
 }
 
 TEST_P(ConsoleWindowTest, TextsFontsAndColours)
