@@ -264,25 +264,38 @@ TEST_P(ConsoleLoad, EveryValueTipFormatsItsFadersValue)
     }
 }
 
+// Every bank fader and the subwoofer invert switch carry their parameter's
+// address in their Tag, and Load fills every mode's cell from it.
 TEST_P(ConsoleLoad, AddressesComeFromTheWindowsTags)
 {
     const ParameterImage &image = console.controller->store().image();
     const struct
     {
         ParamBank bank;
-        int rows;
-        int param;
-        int addr;
-    } cases[] = {
-        {ParamBank::Music, 6, 0, 0},   {ParamBank::Music, 6, 7, 28},  {ParamBank::Music, 6, 8, 27},
-        {ParamBank::Music, 6, 10, 26}, {ParamBank::Mic, 6, 7, 8},     {ParamBank::Mic, 6, 8, 7},
-        {ParamBank::Ktv, 2, 0, 82},    {ParamBank::Ktv, 2, 4, 10},    {ParamBank::Eff, 2, 3, 199},
-        {ParamBank::Eff, 2, 9, 111},
+        const char *faders;
+        QList<int> addrs; // by parameter
+    } banks[] = {
+        {ParamBank::Music, "C_ScrollBar7", {0, 1, 2, 3, 4, 5, 6, 28, 27, 25, 26}},
+        {ParamBank::Mic, "C_ScrollBar1", {0, 1, 2, 3, 4, 5, 6, 8, 7}},
+        {ParamBank::Ktv, "C_ScrollBar3", {82, 80, 98, 99, 10, 85, 83, 81}},
+        {ParamBank::Eff, "C_ScrollBar2", {82, 80, 98, 199, 130, 131, 132, 181, 110, 111}},
     };
-    for (const auto &c : cases) {
-        for (int row = 0; row < c.rows; ++row)
-            EXPECT_EQ(image.cell(c.bank, row, c.param).Addr, c.addr) << int(c.bank) << " " << row << " " << c.param;
+    int controls = 0;
+    for (const auto &b : banks) {
+        for (int p = 0; p < b.addrs.size(); ++p) {
+            const bool subInvert = b.bank == ParamBank::Music && p == 7;
+            const QString name = subInvert ? QStringLiteral("C_FlagBar3") : QString::fromLatin1(b.faders);
+            const int index = subInvert ? -1 : p;
+            SCOPED_TRACE(name.toStdString() + " " + std::to_string(index));
+            ASSERT_NE(window.control(name, index), nullptr);
+            EXPECT_EQ(window.tag(name, index), QString::number(b.addrs[p]));
+            for (int row = 0; row < parambank::modeCount(b.bank); ++row)
+                EXPECT_EQ(image.cell(b.bank, row, p).Addr, b.addrs[p]) << "mode row " << row;
+            ++controls;
+        }
+        EXPECT_EQ(b.addrs.size(), parambank::paramCount(b.bank));
     }
+    EXPECT_EQ(controls, 38);
 }
 
 TEST_P(ConsoleLoad, BuiltInDefaultsOnTheControls)
