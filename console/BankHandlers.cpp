@@ -35,7 +35,7 @@ void BankHandlers::faderScroll(ParamBank bank, int param)
         return;
 
     // Holds the knob at the value in flight: moves during the wait are dropped.
-    control->setEnabled(false);
+    control->setEnabledValue(false);
 
     const ModeSelection &modes = m_store.modes();
     // The effect panel shows only the selected bank's faders; a fader of the
@@ -56,7 +56,7 @@ void BankHandlers::faderScroll(ParamBank bank, int param)
         m_link.SendCommand(false, 0, protocol::CmdSet, parambank::block(bank), mode, *addr, value, false);
     }
 
-    control->setEnabled(true);
+    control->setEnabledValue(true);
 }
 
 void BankHandlers::subInvertClick()

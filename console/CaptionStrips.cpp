@@ -22,7 +22,7 @@ struct Strip
 {
     int width;
     int height;
-    const char *faders; // the control array whose elements the names stand over
+    ParamBank faders; // the bank whose faders the names stand over
     QList<int> indices;
     QStringList names;
 };
@@ -30,27 +30,30 @@ struct Strip
 const Strip &strip(int number)
 {
     static const Strip strips[Count] = {
-        {617, 14, "C_ScrollBar7", {0, 1, 2, 3, 4, 5, 6},
+        {617, 14, ParamBank::Music, {0, 1, 2, 3, 4, 5, 6},
          {"57Hz", "134Hz", "400Hz", "1KHz", "2.5KHz", "6.3KHz", "16KHz"}},
-        {461, 13, "C_ScrollBar7", {8, 9, 10}, {"SUB Freq", "SUB MicOn Vol", "SUB Vol"}},
-        {644, 13, "C_ScrollBar1", {0, 1, 2, 3, 4, 5, 6, 7, 8},
+        {461, 13, ParamBank::Music, {8, 9, 10}, {"SUB Freq", "SUB MicOn Vol", "SUB Vol"}},
+        {644, 13, ParamBank::Mic, {0, 1, 2, 3, 4, 5, 6, 7, 8},
          {"57Hz", "134Hz", "400Hz", "1KHz", "2.5KHz", "6.3KHz", "10KHz", "MIC H_Curve", "MIC LowCut"}},
-        {656, 14, "C_ScrollBar3", {0, 1, 2, 3, 4, 5, 6, 7},
+        {656, 14, ParamBank::Ktv, {0, 1, 2, 3, 4, 5, 6, 7},
          {"Echo-A Rep", "Echo-A Dly", "Echo-A Vol", "Echo-B Vol", "Echo-B H_Cut", "Echo-B L&R",
           "Echo-B Rep", "Echo-B Dly"}},
-        {660, 16, "C_ScrollBar2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {660, 16, ParamBank::Eff, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
          {"Echo Rep", "Echo Dly", "Echo Vol", "Rev Vol", "REV 1 Time", "REV 2 Time", "REV 3 Time",
           "REV Dly", "REV H_Cut1", "REV H_Cut2"}},
     };
     return strips[std::clamp(number, 1, Count) - 1];
 }
 
-// Left edge of a control on the window's client area, in twips.
-int windowLeft(const LayoutTable &table, const ControlSpec &spec)
+// Left edge of a bank fader on the window's client area, in twips, where it
+// stands when it shows: the music faders in Frame1, the effect faders in Frame2.
+int windowLeft(const ArrangedPlaces &places, ParamBank bank, int index)
 {
-    int left = spec.left;
-    if (!spec.container.isEmpty())
-        left += table.find(spec.container)->left;
+    int left = arranged::faderPlace(places, bank, index).x();
+    if (bank == ParamBank::Music)
+        left += places.frame1.x();
+    else if (bank != ParamBank::Mic)
+        left += places.frame2.x();
     return left;
 }
 
@@ -72,14 +75,12 @@ QStringList names(int number)
 // layout places strip and faders within two pixels of the same offsets.
 QList<int> nameCentres(int number)
 {
-    const LayoutTable &table = layoutTable(LayoutId::MainFrmBig);
+    const ArrangedPlaces &places = layoutTable(LayoutId::MainFrmBig).arranged;
     const Strip &s = strip(number);
-    const int stripLeft = units::twipsToPixels(table.find(QStringLiteral("Picture%1").arg(number))->left);
+    const int stripLeft = units::twipsToPixels(places.strips[std::clamp(number, 1, Count) - 1].x());
     QList<int> centres;
-    for (int index : s.indices) {
-        const ControlSpec *fader = table.find(QString::fromLatin1(s.faders), index);
-        centres.append(units::twipsToPixels(windowLeft(table, *fader)) + KnobColumnCentre - stripLeft);
-    }
+    for (int index : s.indices)
+        centres.append(units::twipsToPixels(windowLeft(places, s.faders, index)) + KnobColumnCentre - stripLeft);
     return centres;
 }
 

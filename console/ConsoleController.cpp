@@ -30,9 +30,6 @@ namespace {
 constexpr int CommandButtonCount = 4;
 constexpr int ModeItemCount = 6;
 
-const QString Frame1 = QStringLiteral("Frame1");
-const QString Frame2 = QStringLiteral("Frame2");
-
 } // namespace
 
 ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
@@ -108,25 +105,21 @@ void ConsoleController::connectSelectors()
 
 void ConsoleController::Load()
 {
-    const LayoutTable &layout = m_window.layout();
-    const auto placeAsStored = [&](QWidget *widget, const QString &name, int index) {
-        const ControlSpec *spec = layout.find(name, index);
-        twips::move(widget, spec->left, spec->top);
-    };
+    const ArrangedPlaces &places = m_window.layout().arranged;
 
     // Caption strips: only the microphone's shows until the page and bank
     // switches below pick theirs.
     for (int n = 1; n <= 5; ++n)
         m_window.Picture(n)->setVisible(n == 3);
     for (int n = 1; n <= 5; ++n)
-        placeAsStored(m_window.Picture(n), QStringLiteral("Picture%1").arg(n), -1);
+        twips::move(m_window.Picture(n), places.strips[n - 1].x(), places.strips[n - 1].y());
 
     m_store->fillAddresses();
 
-    // The microphone faders always stand in one row, 1100 twips apart.
-    const int micTop = layout.find(QStringLiteral("C_ScrollBar1"), 0)->top;
-    for (int i = 0; i <= 8; ++i)
-        twips::move(m_window.C_ScrollBar1(i), 380 + 1100 * i, micTop);
+    for (int i = 0; i <= 8; ++i) {
+        const QPoint place = arranged::faderPlace(places, ParamBank::Mic, i);
+        twips::move(m_window.C_ScrollBar1(i), place.x(), place.y());
+    }
 
     // The caption strips name the bank faders, so their own titles stay hidden.
     for (int i = 0; i <= 10; ++i) {
@@ -140,12 +133,12 @@ void ConsoleController::Load()
     for (int i = 0; i <= 9; ++i)
         m_window.C_ScrollBar2(i)->setTitleVisible(false);
 
-    const ControlSpec *frame1 = layout.find(Frame1);
-    twips::setGeometry(m_window.Frame1(), frame1->left, frame1->top, frame1->width, frame1->height);
+    const QRect &frame1 = places.frame1;
+    twips::setGeometry(m_window.Frame1(), frame1.x(), frame1.y(), frame1.width(), frame1.height());
     m_window.ShowMusicPage(0);
 
-    const ControlSpec *frame2 = layout.find(Frame2);
-    twips::setGeometry(m_window.Frame2(), frame2->left, frame2->top, frame1->width, frame1->height);
+    // The effect panel takes the music panel's size.
+    twips::setGeometry(m_window.Frame2(), places.frame2.x(), places.frame2.y(), frame1.width(), frame1.height());
     m_window.ShowKtvEffBank(0);
 
     for (int n = 1; n <= ModeItemCount; ++n) {
@@ -274,7 +267,7 @@ void ConsoleController::setVolumeFader(int channel, int value)
 
 void ConsoleController::setWindowEnabled(bool enabled)
 {
-    m_window.QWidget::setEnabled(enabled);
+    m_window.setEnabled(enabled);
 }
 
 // ParameterView: bulk transfers.

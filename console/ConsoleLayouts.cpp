@@ -95,12 +95,8 @@ struct LayoutSource
     int faderHeight;
     bool comboShowSize;
     int comboHeight;
-    int bankFaderTop; // inside the panels
-    int micFaderTop;
+    ArrangedPlaces arranged;
 
-    std::array<int, 4> frame1; // Left, Top, Width, Height
-    std::array<int, 4> frame2;
-    std::array<Place, 5> strips;
     std::array<Place, 3> combos;
     std::array<OptionPlace, 2> options;
 
@@ -145,11 +141,11 @@ LayoutSource bigSource()
     s.faderHeight = 1665;
     s.comboShowSize = false;
     s.comboHeight = 285;
-    s.bankFaderTop = 70;
-    s.micFaderTop = 3660;
-    s.frame1 = {300, 1240, 10200, 1780};
-    s.frame2 = {300, 6030, 10200, 1780};
-    s.strips = {{{900, 1300}, {2560, 1300}, {860, 3650}, {550, 6080}, {600, 6040}}};
+    s.arranged.frame1 = {300, 1240, 10200, 1780};
+    s.arranged.frame2 = {300, 6030};
+    s.arranged.strips = {{{900, 1300}, {2560, 1300}, {860, 3650}, {550, 6080}, {600, 6040}}};
+    s.arranged.micFaderTop = 3660;
+    s.arranged.bankFaderTop = 70;
     s.combos = {{{2580, 880}, {2580, 3260}, {2580, 5648}}};
     s.options = {{{"Balanced", 5430, 900, 1545}, {"Aid", 7200, 920, 765}}};
     s.keyPadLefts = {2400, 3165, 3930, 4710, 5475, 6240, 7005, 7770, 8550, 9315, 10080};
@@ -192,11 +188,11 @@ LayoutSource smallSource()
     s.faderHeight = 1500;
     s.comboShowSize = true;
     s.comboHeight = 240;
-    s.bankFaderTop = 24;
-    s.micFaderTop = 3046;
-    s.frame1 = {380, 1000, 10200, 1500};
-    s.frame2 = {380, 5020, 10200, 1500};
-    s.strips = {{{960, 1020}, {2660, 1020}, {860, 3030}, {600, 5040}, {700, 5020}}};
+    s.arranged.frame1 = {380, 1000, 10200, 1500};
+    s.arranged.frame2 = {380, 5020};
+    s.arranged.strips = {{{960, 1020}, {2660, 1020}, {860, 3030}, {600, 5040}, {700, 5020}}};
+    s.arranged.micFaderTop = 3046;
+    s.arranged.bankFaderTop = 24;
     s.combos = {{{2220, 750}, {2220, 2752}, {2220, 4762}}};
     s.options = {{{"均衡", 5940, 750, 825}, {"辅助", 7200, 750, 765}}};
     s.keyPadLefts = {1950, 2715, 3480, 4260, 5025, 5790, 6555, 7320, 8100, 8865, 9630};
@@ -297,20 +293,20 @@ ControlSpec flagBar(const QString &name, const QString &container, Place place, 
 // The panels come first, so everything on the window lies in front of them;
 // labels are windowless and lie behind the controls of their container; the
 // caption strips come last, in front of the panels and faders they overlap.
-void appendPanels(LayoutTable &table, const LayoutSource &s)
+// Load gives the panels their geometry.
+void appendPanels(LayoutTable &table)
 {
-    const auto panel = [&](const char *name, const std::array<int, 4> &g) {
-        ControlSpec spec = row(ControlKind::Frame, QString::fromLatin1(name), -1, g[0], g[1], g[2], g[3]);
+    for (const char *name : {"Frame1", "Frame2"}) {
+        ControlSpec spec = row(ControlKind::Frame, QString::fromLatin1(name), -1, 0, 0, 0, 0);
         spec.backColour = colours::Panel;
         table.controls.append(spec);
-    };
-    panel("Frame1", s.frame1);
-    panel("Frame2", s.frame2);
+    }
 }
 
 void appendLabels(LayoutTable &table, const LayoutSource &s)
 {
-    ControlSpec subInvert = label(QStringLiteral("Label6"), -1, 200, 600, 1275, 285,
+    // Placed by music page 1.
+    ControlSpec subInvert = label(QStringLiteral("Label6"), -1, 0, 0, 1275, 285,
                                   QStringLiteral("SUB Invert"), StripTextColour);
     subInvert.container = QStringLiteral("Frame1");
     subInvert.visible = false;
@@ -350,28 +346,21 @@ void appendBankControls(LayoutTable &table, const LayoutSource &s)
         spec.tag = QString::number(f.tag);
         spec.width = f.width;
         spec.height = s.faderHeight;
-        spec.top = s.bankFaderTop;
         const QString array = spec.name;
-        // Stored where the page and bank switches put them, shown as after start-up:
-        // music page 0 and the KTV bank.
+        // Placed by Load and the page and bank switches; shown as after
+        // start-up: music page 0 and the KTV bank.
         if (array == QLatin1String("C_ScrollBar7")) {
             spec.container = QStringLiteral("Frame1");
             spec.visible = f.index < 7;
-            spec.left = f.index < 7 ? 1480 * f.index : 2000 + 3000 * (f.index - 8);
-        } else if (array == QLatin1String("C_ScrollBar1")) {
-            spec.left = 380 + 1100 * f.index;
-            spec.top = s.micFaderTop;
         } else if (array == QLatin1String("C_ScrollBar3")) {
             spec.container = QStringLiteral("Frame2");
-            spec.left = 1260 * f.index;
-        } else {
+        } else if (array == QLatin1String("C_ScrollBar2")) {
             spec.container = QStringLiteral("Frame2");
             spec.visible = false;
-            spec.left = 1000 * f.index;
         }
         table.controls.append(spec);
     }
-    table.controls.append(flagBar(QStringLiteral("C_FlagBar3"), QStringLiteral("Frame1"), {300, 800},
+    table.controls.append(flagBar(QStringLiteral("C_FlagBar3"), QStringLiteral("Frame1"), {0, 0},
                                   QStringLiteral("28"), false));
 }
 
@@ -454,11 +443,12 @@ void appendLowerSection(LayoutTable &table, const LayoutSource &s)
         row(ControlKind::CProgressBar, QStringLiteral("C_ProgressBar1"), -1, p[0], p[1], p[2], p[3]));
 }
 
-void appendCaptionStrips(LayoutTable &table, const LayoutSource &s)
+// Load places the strips.
+void appendCaptionStrips(LayoutTable &table)
 {
     for (int n = 0; n < 5; ++n) {
-        ControlSpec spec = row(ControlKind::PictureBox, QStringLiteral("Picture%1").arg(n + 1), -1,
-                               s.strips[n].left, s.strips[n].top, StripBoxWidths[n], StripBoxHeight);
+        ControlSpec spec = row(ControlKind::PictureBox, QStringLiteral("Picture%1").arg(n + 1), -1, 0, 0,
+                               StripBoxWidths[n], StripBoxHeight);
         spec.backColour = colours::Panel;
         // As after start-up: music page 0, the microphone bank, the KTV bank.
         spec.visible = n == 0 || n == 2 || n == 3;
@@ -478,13 +468,15 @@ LayoutTable build(const LayoutSource &s)
     table.window.picturePixels = s.picture;
     table.window.defaultFont = s.defaultFont;
 
-    appendPanels(table, s);
+    appendPanels(table);
     appendLabels(table, s);
     appendBankControls(table, s);
     appendHeadingControls(table, s);
     appendVolumeColumn(table, s);
     appendLowerSection(table, s);
-    appendCaptionStrips(table, s);
+    appendCaptionStrips(table);
+
+    table.arranged = s.arranged;
 
     table.timers = {
         {QStringLiteral("Timer1"), 300, false},     {QStringLiteral("Timer2"), 15, true},

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -104,6 +103,9 @@ QWidget *createTextBox(const ControlSpec &spec, QWidget *container)
 QWidget *createSpinButton(const ControlSpec &spec, QWidget *container)
 {
     auto *spin = new QScrollBar(Qt::Vertical, container);
+    // A press takes the focus, as a scroll bar's does on the system the
+    // console was designed for: an open selector list then closes.
+    spin->setFocusPolicy(Qt::ClickFocus);
     spin->setRange(spec.minimum, spec.maximum);
     spin->setSingleStep(1);
     spin->setPageStep(1);
@@ -119,6 +121,37 @@ QWidget *createCaptionStrip(const ControlSpec &spec, QWidget *container)
     if (spec.backColour)
         fillWith(box, *spec.backColour);
     return box;
+}
+
+// The window relays the events of the skinned controls. The start-up boxes
+// and spins have one handler, the volume column, which connects to them
+// itself; the other kinds raise no events.
+bool relaysEvents(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CScrollBar:
+    case ControlKind::COptionEx:
+    case ControlKind::COption:
+    case ControlKind::CButton:
+    case ControlKind::CFlagBar:
+    case ControlKind::CComboBox:
+        return true;
+    case ControlKind::TextBox:
+    case ControlKind::VScrollBar:
+    case ControlKind::Frame:
+    case ControlKind::PictureBox:
+    case ControlKind::Label:
+    case ControlKind::CProgressBar:
+        break;
+    }
+    return false;
+}
+
+// Puts a control of a page or bank where it stands, and shows it.
+void showAt(QWidget *control, QPoint place)
+{
+    twips::move(control, place.x(), place.y());
+    control->show();
 }
 
 QWidget *createFrame(const ControlSpec &spec, QWidget *container)
@@ -159,11 +192,7 @@ ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
         twips::setGeometry(widget, spec.left, spec.top, spec.width, spec.height);
         widget->setVisible(spec.visible);
         m_controls[spec.name].insert(spec.index, widget);
-
-        ControlEvents *&sink = m_events[spec.name];
-        if (!sink)
-            sink = new ControlEvents(this);
-        wireEvents(spec, widget, sink);
+        wireEvents(spec, widget);
     }
 
     for (const TimerSpec &spec : m_layout.timers) {
@@ -210,8 +239,14 @@ QWidget *ConsoleWindow::createControl(const ControlSpec &spec, QWidget *containe
     return nullptr;
 }
 
-void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control, ControlEvents *sink)
+void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control)
 {
+    if (!relaysEvents(spec.kind))
+        return;
+    ControlEvents *&sink = m_events[spec.name];
+    if (!sink)
+        sink = new ControlEvents(this);
+
     const int index = spec.index;
     const auto relay = [sink, index](void (ControlEvents::*signal)(int)) {
         return [sink, index, signal] { emit(sink->*signal)(index); };
@@ -242,37 +277,9 @@ void ConsoleWindow::wireEvents(const ControlSpec &spec, QWidget *control, Contro
         connect(static_cast<C_ComboBox *>(control), &C_ComboBox::Click, sink,
                 [sink, index](int itemIndex) { emit sink->ItemClick(index, itemIndex); });
         break;
-    case ControlKind::TextBox:
-        connect(static_cast<QLineEdit *>(control), &QLineEdit::textChanged, sink, relay(&ControlEvents::Change));
-        control->installEventFilter(this);
-        break;
-    case ControlKind::VScrollBar:
-        connect(static_cast<QScrollBar *>(control), &QScrollBar::valueChanged, sink,
-                relay(&ControlEvents::Change));
-        break;
-    case ControlKind::Frame:
-    case ControlKind::PictureBox:
-    case ControlKind::Label:
-    case ControlKind::CProgressBar:
+    default:
         break;
     }
-}
-
-// A key that produces a character goes to the box's KeyPress first; one that
-// the handler turned to 0 never reaches the box. Delete produces none here,
-// as on the system the console was designed for.
-bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (!text.isEmpty() && text.at(0) != QChar(0x7F)) {
-            int keyAscii = text.at(0).unicode();
-            emit m_events.value(watched->objectName())->KeyPress(watched->property("Index").toInt(), keyAscii);
-            if (keyAscii == 0)
-                return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ConsoleWindow::paintEvent(QPaintEvent *)
@@ -488,19 +495,8 @@ QTimer *ConsoleWindow::CommConnect() const
     return timer(QStringLiteral("CommConnect"));
 }
 
-// The layout tables store the page and bank faders where these routines put
-// them, so putting them back is placing them as stored.
-void ConsoleWindow::showAtLayoutPlace(const QString &name, int index)
-{
-    QWidget *widget = control(name, index);
-    const ControlSpec *spec = m_layout.find(name, index);
-    twips::move(widget, spec->left, spec->top);
-    widget->show();
-}
-
 void ConsoleWindow::ShowMusicPage(int Page)
 {
-    const QString music = QStringLiteral("C_ScrollBar7");
     for (int i = 0; i <= 10; ++i) {
         if (i == 7)
             C_FlagBar3()->hide();
@@ -509,16 +505,17 @@ void ConsoleWindow::ShowMusicPage(int Page)
     }
     Label6()->hide();
 
+    const ArrangedPlaces &places = m_layout.arranged;
     if (Page == 0) {
         for (int i = 0; i <= 6; ++i)
-            showAtLayoutPlace(music, i);
+            showAt(C_ScrollBar7(i), arranged::faderPlace(places, ParamBank::Music, i));
         Picture(1)->show();
         Picture(2)->hide();
     } else if (Page == 1) {
         for (int i = 8; i <= 10; ++i)
-            showAtLayoutPlace(music, i);
-        showAtLayoutPlace(QStringLiteral("C_FlagBar3"));
-        showAtLayoutPlace(QStringLiteral("Label6"));
+            showAt(C_ScrollBar7(i), arranged::faderPlace(places, ParamBank::Music, i));
+        showAt(C_FlagBar3(), arranged::SubInvertSwitch);
+        showAt(Label6(), arranged::SubInvertLabel);
         Picture(1)->hide();
         Picture(2)->show();
     }
@@ -531,14 +528,15 @@ void ConsoleWindow::ShowKtvEffBank(int Code)
     for (int i = 0; i <= 9; ++i)
         C_ScrollBar2(i)->hide();
 
+    const ArrangedPlaces &places = m_layout.arranged;
     if (Code >= protocol::EffModeBase) {
         for (int i = 0; i <= 9; ++i)
-            showAtLayoutPlace(QStringLiteral("C_ScrollBar2"), i);
+            showAt(C_ScrollBar2(i), arranged::faderPlace(places, ParamBank::Eff, i));
         Picture(4)->hide();
         Picture(5)->show();
     } else {
         for (int i = 0; i <= 7; ++i)
-            showAtLayoutPlace(QStringLiteral("C_ScrollBar3"), i);
+            showAt(C_ScrollBar3(i), arranged::faderPlace(places, ParamBank::Ktv, i));
         Picture(4)->show();
         Picture(5)->hide();
     }

@@ -26,7 +26,8 @@ class QTimer;
 // The console window, built from one of the two layout tables: the
 // background picture, the panels, every control by kind in its place, and
 // the timers. Controls are reached by name and index; the events of each
-// name arrive at its ControlEvents with the element's index. The window
+// skinned control's name arrive at its ControlEvents with the element's
+// index. The window
 // itself handles only the page options; the other handlers connect from
 // outside.
 class ConsoleWindow : public QWidget
@@ -42,8 +43,9 @@ public:
     // Any control by name and index (-1 for a single control); nullptr when
     // the layout has none.
     QWidget *control(const QString &name, int index = -1) const;
-    // The events of a control array or single control; nullptr for a name
-    // the layout lacks.
+    // The events of a control array or single control of the skinned kinds;
+    // nullptr for any other name. The start-up boxes Text1 and spins VScroll1
+    // are handled by the volume column alone, connected to them directly.
     ControlEvents *events(const QString &name) const;
     QTimer *timer(const QString &name) const;
     // The Tag that the layout gives a control; a parameter control's holds
@@ -107,13 +109,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *createControl(const ControlSpec &spec, QWidget *container);
-    void wireEvents(const ControlSpec &spec, QWidget *control, ControlEvents *sink);
-    // Puts a control back at its layout place and shows it.
-    void showAtLayoutPlace(const QString &name, int index = -1);
+    void wireEvents(const ControlSpec &spec, QWidget *control);
     void option1Click(int index);
 
     template <typename T>

@@ -2,9 +2,10 @@
 
 #include <QObject>
 
-// The events of the controls of one name, raised again with the index of the
-// element that raised them (-1 for a control that is not in an array). The
-// window keeps one of these for each name; handlers connect to it.
+// The events of the skinned controls of one name, raised again with the
+// index of the element that raised them (-1 for a control that is not in an
+// array). The window keeps one of these for each such name; handlers connect
+// to it.
 class ControlEvents : public QObject
 {
     Q_OBJECT
@@ -22,10 +23,4 @@ signals:
     void MouseLeave(int index);
     // Selectors: the row that the operator picked.
     void ItemClick(int index, int itemIndex);
-    // Text boxes: the text changed, by typing or from code. Spin buttons: the
-    // value changed, by a click or from code.
-    void Change(int index);
-    // Text boxes: a key that produces a character, before the box sees it. A
-    // handler that sets keyAscii to 0 drops the key.
-    void KeyPress(int index, int &keyAscii);
 };

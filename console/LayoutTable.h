@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/ArrangedPlaces.h"
 #include "controls/PropertyBag.h"
 
 #include <QList>
@@ -95,13 +96,15 @@ struct WindowSpec
 };
 
 // A complete layout: the window, its controls back to front (a later row lies
-// in front of an earlier one in the same container) and its timers.
+// in front of an earlier one in the same container), its timers, and the
+// places of what Load and the page and bank switches arrange.
 struct LayoutTable
 {
     LayoutId id = LayoutId::MainFrmBig;
     WindowSpec window;
     QList<ControlSpec> controls;
     QList<TimerSpec> timers;
+    ArrangedPlaces arranged;
 
     // nullptr when the layout has no such control.
     const ControlSpec *find(const QString &name, int index = -1) const;

@@ -205,10 +205,10 @@ void VolumeSettings::levelScroll(int channel)
         return;
     C_ScrollBar *fader = m_faders[channel];
     // The fader ignores the pointer while its level is in flight.
-    fader->setEnabled(false);
+    fader->setEnabledValue(false);
     m_link.SendCommand(false, 0, protocol::CmdSet, protocol::BlockVolume, 0, quint8(channel),
                        quint8(fader->Value()), false);
-    fader->setEnabled(true);
+    fader->setEnabledValue(true);
 }
 
 void VolumeSettings::boxChange(int index)

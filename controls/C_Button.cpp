@@ -106,13 +106,27 @@ void C_Button::centreCaption()
 
 void C_Button::showButton()
 {
+    selectLook();
+    update();
+}
+
+// The picture and the caption's size, colour and top for the set and state
+// of the moment. Every paint selects them again, so a set read with the
+// stored properties shows from the first paint on.
+void C_Button::selectLook()
+{
     m_label.font.setPointSizeF(m_buttonIndex == 0 ? LargeCaptionPoints : SmallCaptionPoints);
     m_shownPicture = &artwork::buttonFace(m_buttonIndex, m_state);
     if (m_state < artwork::ButtonStateCount) {
         m_label.colour = units::winColour(StateLooks[m_state].colour);
         m_label.posTwips.setY(StateLooks[m_state].topTwips);
     }
-    update();
+}
+
+void C_Button::paintEvent(QPaintEvent *event)
+{
+    selectLook();
+    PictureControl::paintEvent(event);
 }
 
 void C_Button::mousePressEvent(QMouseEvent *)

@@ -42,6 +42,7 @@ protected:
     QSize ruleSize() const override;
     void resized() override { centreCaption(); }
     const CaptionLabel *caption() const override { return &m_label; }
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -51,6 +52,7 @@ private:
     void fitToPicture();
     void centreCaption();
     void showButton();
+    void selectLook();
 
     quint8 m_buttonIndex = 0;
     quint8 m_state = Normal;

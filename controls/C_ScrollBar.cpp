@@ -113,7 +113,7 @@ C_ScrollBar::C_ScrollBar(QWidget *parent)
     updateValueTip();
 }
 
-void C_ScrollBar::setEnabled(bool newValue)
+void C_ScrollBar::setEnabledValue(bool newValue)
 {
     m_enabled = newValue;
     update();

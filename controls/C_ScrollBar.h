@@ -15,8 +15,9 @@ class QPainter;
 // Setters never raise Scroll or MouseIn; those come only from the operator's
 // mouse and keys. Enabled is the fader's own flag: while it is false the
 // widget still receives input and ignores it, so a handler can hold the knob
-// still while its value is in flight. QWidget::setEnabled is a different,
-// window-level switch and is hidden here on purpose.
+// still while its value is in flight. Its setter has a name of its own:
+// QWidget::setEnabled is the window-level switch and stays what it is,
+// whatever type the call goes through.
 class C_ScrollBar : public SkinnedControl
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
 
     // Properties the host sets and reads.
     bool Enabled() const { return m_enabled; }
-    void setEnabled(bool newValue);
+    void setEnabledValue(bool newValue);
     // Limited to 0..MaxValue.
     void setValue(int newValue);
     int Value() const { return m_value; }

@@ -13,12 +13,10 @@ namespace {
 
 const QColor PanelColour = units::winColour(colours::Panel);
 
-// The panel's rectangle on the window, in pixels.
-QRect panelRect(const LayoutTable &table, const char *name)
+QRect inPixels(const QRect &twips)
 {
-    const ControlSpec &spec = *table.find(name);
-    return QRect(units::twipsToPixels(spec.left), units::twipsToPixels(spec.top), units::twipsToPixels(spec.width),
-                 units::twipsToPixels(spec.height));
+    return QRect(units::twipsToPixels(twips.x()), units::twipsToPixels(twips.y()),
+                 units::twipsToPixels(twips.width()), units::twipsToPixels(twips.height()));
 }
 
 bool isYellowish(QRgb pixel)
@@ -52,16 +50,17 @@ TEST(ConsoleBackground, BankFieldsLieBehindPanelsAndMicrophoneFaders)
         SCOPED_TRACE(id == LayoutId::MainFrmBig ? "big" : "small");
         const LayoutTable &table = layoutTable(id);
         const QImage picture = consolebackground::paint(id).toImage();
-        for (const char *panel : {"Frame1", "Frame2"}) {
-            const QRect r = panelRect(table, panel);
+        const ArrangedPlaces &places = table.arranged;
+        const QRect panels[2] = {places.frame1, QRect(places.frame2, places.frame1.size())};
+        for (const QRect &panel : panels) {
+            const QRect r = inPixels(panel);
             for (const QPoint &p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
-                EXPECT_EQ(QColor(picture.pixel(p)), PanelColour) << panel << " " << p.x() << "," << p.y();
+                EXPECT_EQ(QColor(picture.pixel(p)), PanelColour) << p.x() << "," << p.y();
         }
-        const ControlSpec &firstMic = *table.find("C_ScrollBar1", 0);
-        const ControlSpec &lastMic = *table.find("C_ScrollBar1", 8);
-        const QRect mic(units::twipsToPixels(firstMic.left), units::twipsToPixels(firstMic.top),
-                        units::twipsToPixels(lastMic.left + 1100 - firstMic.left),
-                        units::twipsToPixels(firstMic.height));
+        const QPoint firstMic = arranged::faderPlace(places, ParamBank::Mic, 0);
+        const QPoint lastMic = arranged::faderPlace(places, ParamBank::Mic, 8);
+        const QRect mic = inPixels(QRect(firstMic.x(), firstMic.y(), lastMic.x() + 1100 - firstMic.x(),
+                                         table.find("C_ScrollBar1", 0)->height));
         for (const QPoint &p : {mic.topLeft(), mic.bottomLeft(), mic.topRight(), mic.bottomRight()})
             EXPECT_EQ(QColor(picture.pixel(p)), PanelColour) << p.x() << "," << p.y();
     }

@@ -5,6 +5,7 @@
 #include "console/LayoutFlag.h"
 #include "console/Main.h"
 #include "controls/C_ComboBox.h"
+#include "controls/ComboList.h"
 #include "controls/C_FlagBar.h"
 #include "controls/C_Option.h"
 #include "controls/C_OptionEx.h"
@@ -14,6 +15,7 @@
 #include "controls/ValueTip.h"
 #include "link/TrafficLog.h"
 #include "params/ParameterStore.h"
+#include "tests/support/ControlPlace.h"
 #include "tests/support/FakePortTable.h"
 #include "tests/support/LayoutParam.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -263,25 +265,38 @@ TEST_P(ConsoleLoad, EveryValueTipFormatsItsFadersValue)
     }
 }
 
+// Every bank fader and the subwoofer invert switch carry their parameter's
+// address in their Tag, and Load fills every mode's cell from it.
 TEST_P(ConsoleLoad, AddressesComeFromTheWindowsTags)
 {
     const ParameterImage &image = console.controller->store().image();
     const struct
     {
         ParamBank bank;
-        int rows;
-        int param;
-        int addr;
-    } cases[] = {
-        {ParamBank::Music, 6, 0, 0},   {ParamBank::Music, 6, 7, 28},  {ParamBank::Music, 6, 8, 27},
-        {ParamBank::Music, 6, 10, 26}, {ParamBank::Mic, 6, 7, 8},     {ParamBank::Mic, 6, 8, 7},
-        {ParamBank::Ktv, 2, 0, 82},    {ParamBank::Ktv, 2, 4, 10},    {ParamBank::Eff, 2, 3, 199},
-        {ParamBank::Eff, 2, 9, 111},
+        const char *faders;
+        QList<int> addrs; // by parameter
+    } banks[] = {
+        {ParamBank::Music, "C_ScrollBar7", {0, 1, 2, 3, 4, 5, 6, 28, 27, 25, 26}},
+        {ParamBank::Mic, "C_ScrollBar1", {0, 1, 2, 3, 4, 5, 6, 8, 7}},
+        {ParamBank::Ktv, "C_ScrollBar3", {82, 80, 98, 99, 10, 85, 83, 81}},
+        {ParamBank::Eff, "C_ScrollBar2", {82, 80, 98, 199, 130, 131, 132, 181, 110, 111}},
     };
-    for (const auto &c : cases) {
-        for (int row = 0; row < c.rows; ++row)
-            EXPECT_EQ(image.cell(c.bank, row, c.param).Addr, c.addr) << int(c.bank) << " " << row << " " << c.param;
+    int controls = 0;
+    for (const auto &b : banks) {
+        for (int p = 0; p < b.addrs.size(); ++p) {
+            const bool subInvert = b.bank == ParamBank::Music && p == 7;
+            const QString name = subInvert ? QStringLiteral("C_FlagBar3") : QString::fromLatin1(b.faders);
+            const int index = subInvert ? -1 : p;
+            SCOPED_TRACE(name.toStdString() + " " + std::to_string(index));
+            ASSERT_NE(window.control(name, index), nullptr);
+            EXPECT_EQ(window.tag(name, index), QString::number(b.addrs[p]));
+            for (int row = 0; row < parambank::modeCount(b.bank); ++row)
+                EXPECT_EQ(image.cell(b.bank, row, p).Addr, b.addrs[p]) << "mode row " << row;
+            ++controls;
+        }
+        EXPECT_EQ(b.addrs.size(), parambank::paramCount(b.bank));
     }
+    EXPECT_EQ(controls, 38);
 }
 
 TEST_P(ConsoleLoad, BuiltInDefaultsOnTheControls)
@@ -325,6 +340,72 @@ TEST_P(ConsoleLoad, LayoutTextsReachTheShellAndTheLink)
     ASSERT_EQ(console.boxes.shown.size(), 1);
     EXPECT_EQ(console.boxes.shown[0].kind, ScriptedMessageBoxes::Kind::Question);
     EXPECT_EQ(console.boxes.shown[0].text, layout.exitQuestion);
+}
+
+// The operator opens a mode list, then presses a start-up spin's lower
+// arrow: the spin takes the focus, so the list closes without a Click, and
+// the spin steps as usual.
+TEST_P(ConsoleLoad, PressOnAStartUpSpinClosesAnOpenModeList)
+{
+    const auto activate = [&] {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+    window.show();
+    ASSERT_TRUE(activate());
+    C_ComboBox *selector = window.C_ComboBox1();
+    const ComboList *list = selector->findChild<ComboList *>();
+    ASSERT_NE(list, nullptr);
+    QSignalSpy clicks(window.events(QStringLiteral("C_ComboBox1")), &ControlEvents::ItemClick);
+
+    synthetic::click(selector, QPointF(10, 8));
+    // Wherever the platform put the activation, the window has it back, with
+    // the selector as its focus widget.
+    ASSERT_TRUE(activate());
+    ASSERT_TRUE(selector->hasFocus());
+    ASSERT_TRUE(list->isVisible());
+
+    QScrollBar *spin = window.VScroll1(2);
+    synthetic::click(spin, QPointF(spin->width() / 2.0, spin->height() - 2));
+    EXPECT_TRUE(spin->hasFocus());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(clicks.size(), 0);
+    EXPECT_EQ(selector->TopIndex(), 0);
+    EXPECT_EQ(selector->captionLabel().text, "MUSIC1");
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_EQ(window.Text1(2)->text(), "MUS2");
+}
+
+// The start-up boxes take their keys and changes through one handler, the
+// volume column: digits only, Enter commits, keys that type no character
+// (arrows, Delete, Tab) keep their usual effect; a spin's change rewrites
+// its box.
+TEST_P(ConsoleLoad, StartUpBoxesAndSpinsOnTheWindow)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QColor red = units::winColour(0x000000FF);
+    const QColor black = units::winColour(0x00000000);
+    QLineEdit *box = window.Text1(3);
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, "a4-7");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "47");
+    EXPECT_EQ(box->palette().color(QPalette::Text), red);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window.VScroll1(3)->value(), 47);
+    EXPECT_EQ(box->palette().color(QPalette::Text), black);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), "4");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->hasFocus());
+
+    window.VScroll1(8)->setValue(6);
+    EXPECT_EQ(window.Text1(8)->text(), "EFF3");
+    EXPECT_EQ(window.Text1(8)->palette().color(QPalette::Text), black);
 }
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleLoad);
@@ -388,6 +469,48 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
     ASSERT_TRUE(QTest::qWaitFor([&] { return processor.frameCount() > 0; }, 3000));
     EXPECT_GE(sinceLoad.elapsed(), 90);
     EXPECT_EQ(processor.frames().at(0), IdentifyFrame);
+}
+
+// Load places the panels, the strips and the faders that show after it,
+// wherever they stood before; in pixels, twips / 15 rounded, ties to even.
+TEST_P(FreshWindow, LoadPlacesWhatItArrangesWhereverItStood)
+{
+    // Load sizes the panels; the others keep the size of their layout.
+    window->Frame1()->setGeometry(1, 2, 5, 5);
+    window->Frame2()->setGeometry(2, 1, 5, 5);
+    QList<QWidget *> arranged = {window->C_FlagBar3(), window->Label6()};
+    for (int n = 1; n <= 5; ++n)
+        arranged << window->Picture(n);
+    for (const char *array : BankArrays)
+        for (C_ScrollBar *fader : faderArray(*window, array, 11))
+            arranged << fader;
+    for (int k = 0; k < arranged.size(); ++k)
+        arranged[k]->move(3 * k, 7);
+    auto *controller = new ConsoleController(*window, boxes);
+    controller->Load();
+
+    const bool big = GetParam() == LayoutId::MainFrmBig;
+    const LayoutFacts &layout = facts(GetParam());
+    const ControlPlace cases[] = {
+        {"Frame1", -1, "", {20, 83, 680, 119}, {25, 67, 680, 100}},
+        {"Frame2", -1, "", {20, 402, 680, 119}, {25, 335, 680, 100}},
+        {"C_ScrollBar7", 6, "Frame1", {592, 5, 0, 0}, {592, 2, 0, 0}},
+        {"C_ScrollBar1", 8, "", {612, 244, 0, 0}, {612, 203, 0, 0}},
+        {"C_ScrollBar3", 7, "Frame2", {588, 5, 0, 0}, {588, 2, 0, 0}},
+        {"Picture5", -1, "", {40, 403, 665, 14}, {47, 335, 665, 14}},
+    };
+    for (const ControlPlace &c : cases)
+        expectPlaced(*window, c);
+
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(window->Picture(n)->pos(), pixels(layout.strips[n - 1])) << n;
+    const int bankTop = big ? 70 : 24;
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_EQ(window->C_ScrollBar7(i)->pos(), pixels(QPoint(1480 * i, bankTop))) << i;
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(window->C_ScrollBar1(i)->pos(), pixels(QPoint(380 + 1100 * i, layout.micTop))) << i;
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(window->C_ScrollBar3(i)->pos(), pixels(QPoint(1260 * i, bankTop))) << i;
 }
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(FreshWindow);

@@ -8,9 +8,12 @@
 #include "controls/C_Option.h"
 #include "controls/C_OptionEx.h"
 #include "controls/C_ScrollBar.h"
+#include "controls/FaderGeometry.h"
 #include "controls/Units.h"
 #include "link/LinkTexts.h"
+#include "tests/support/ControlPlace.h"
 #include "tests/support/LayoutParam.h"
+#include "tests/support/SyntheticInput.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -62,20 +65,11 @@ TEST_P(ConsoleWindowTest, FixedClientAreaCaptionAndIcon)
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-// Places in pixels: twips / 15, rounded to the nearest, ties to even.
+// Places in pixels: twips / 15, rounded to the nearest, ties to even. What
+// Load and the page and bank switches place is checked where they run.
 TEST_P(ConsoleWindowTest, ControlsStandInTheirContainersInPixels)
 {
-    const struct
-    {
-        const char *name;
-        int index;
-        const char *container;
-        QRect bigRect, smallRect; // an empty size: the control sizes itself
-    } cases[] = {
-        {"Frame1", -1, "", {20, 83, 680, 119}, {25, 67, 680, 100}},
-        {"C_ScrollBar7", 6, "Frame1", {592, 5, 0, 0}, {592, 2, 0, 0}},
-        {"C_ScrollBar1", 8, "", {612, 244, 0, 0}, {612, 203, 0, 0}},
-        {"C_ScrollBar3", 7, "Frame2", {588, 5, 0, 0}, {588, 2, 0, 0}},
+    const ControlPlace cases[] = {
         {"C_ScrollBar4", 0, "", {736, 88, 0, 0}, {732, 68, 0, 0}},
         {"Text1", 7, "", {862, 464, 35, 18}, {852, 380, 35, 18}},
         {"VScroll1", 4, "", {899, 304, 13, 19}, {889, 250, 13, 19}},
@@ -85,21 +79,10 @@ TEST_P(ConsoleWindowTest, ControlsStandInTheirContainersInPixels)
         {"C_OptionEx1", 10, "", {672, 564, 0, 0}, {642, 466, 0, 0}},
         {"C_Button1", 2, "", {846, 574, 0, 0}, {834, 468, 0, 0}},
         {"C_ComboBox2", -1, "", {172, 217, 0, 0}, {148, 183, 0, 0}},
-        {"Picture5", -1, "", {40, 403, 665, 14}, {47, 335, 665, 14}},
         {"C_ProgressBar1", -1, "", {0, 648, 738, 25}, {0, 540, 758, 23}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.index));
-        const QWidget *control = window->control(c.name, c.index);
-        ASSERT_NE(control, nullptr);
-        const QString container = *c.container ? QString::fromLatin1(c.container) : window->objectName();
-        EXPECT_EQ(control->parentWidget()->objectName(), container);
-        const QRect expected = big() ? c.bigRect : c.smallRect;
-        EXPECT_EQ(control->pos(), expected.topLeft());
-        if (!expected.isEmpty()) {
-            EXPECT_EQ(control->size(), expected.size());
-        }
-    }
+    for (const ControlPlace &c : cases)
+        expectPlaced(*window, c);
 }
 
 // Every caption the status label takes reads whole: its ink keeps clear of
@@ -408,46 +391,36 @@ TEST_P(ConsoleWindowTest, EventsArriveWithTheElementsIndex)
     ASSERT_EQ(switchClicks.size(), 1);
     EXPECT_EQ(switchClicks.at(0).at(0).toInt(), -1);
 
-    QSignalSpy boxChanges(window->events("Text1"), &ControlEvents::Change);
-    window->Text1(4)->setText("55");
-    ASSERT_EQ(boxChanges.size(), 1);
-    EXPECT_EQ(boxChanges.at(0).at(0).toInt(), 4);
-
-    QSignalSpy spinChanges(window->events("VScroll1"), &ControlEvents::Change);
-    window->VScroll1(8)->setValue(6);
-    ASSERT_EQ(spinChanges.size(), 1);
-    EXPECT_EQ(spinChanges.at(0).at(0).toInt(), 8);
+    // The operator steps a fader with the Up key while the pointer rests on
+    // its knob: the element raises Scroll as it would alone, and the window
+    // relays it with the element's index.
+    C_ScrollBar *fader = window->C_ScrollBar1(2);
+    QSignalSpy ownScrolls(fader, &C_ScrollBar::Scroll);
+    QSignalSpy faderScrolls(window->events("C_ScrollBar1"), &ControlEvents::Scroll);
+    const int knobY = FaderGeometry(fader->MaxValue(), fader->ShowSize()).knobY(fader->Value());
+    synthetic::move(fader, QPointF(50, knobY));
+    QTest::keyClick(fader, Qt::Key_Up);
+    EXPECT_EQ(ownScrolls.size(), 1);
+    ASSERT_EQ(faderScrolls.size(), 1);
+    EXPECT_EQ(faderScrolls.at(0).at(0).toInt(), 2);
 
     // Setting a skinned control's value raises nothing.
-    QSignalSpy faderScrolls(window->events("C_ScrollBar1"), &ControlEvents::Scroll);
     window->C_ScrollBar1(2)->setValue(3);
     window->C_OptionEx1(3)->setValue(true);
-    EXPECT_EQ(faderScrolls.size(), 0);
+    EXPECT_EQ(faderScrolls.size(), 1);
     EXPECT_EQ(padClicks.size(), 1);
 }
 
-TEST_P(ConsoleWindowTest, BoxKeyPressCanDropTheKey)
+// The start-up boxes and spins have one handler, the volume column, which
+// connects to them itself; the window relays nothing of theirs, nor of the
+// controls that raise no events.
+TEST_P(ConsoleWindowTest, RelaysTheEventsOfTheSkinnedControlsOnly)
 {
-    QList<QPair<int, int>> seen;
-    QObject::connect(window->events("Text1"), &ControlEvents::KeyPress, window.get(),
-                     [&](int index, int &keyAscii) {
-                         seen.append({index, keyAscii});
-                         if (keyAscii < '0' || keyAscii > '9')
-                             keyAscii = 0;
-                     });
-    QLineEdit *box = window->Text1(3);
-    box->clear();
-    box->setFocus();
-    QTest::keyClicks(box, "a4-7");
-    EXPECT_EQ(box->text(), "47");
-    QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), "47");
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Left); // produces no character: never reaches the handler
-    QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(box->text(), "4");
-    const QList<QPair<int, int>> expected = {{3, 'a'}, {3, '4'}, {3, '-'}, {3, '7'}, {3, 8}, {3, 13}};
-    EXPECT_EQ(seen, expected);
+    for (const char *name : {"C_ScrollBar7", "C_ScrollBar4", "C_OptionEx3", "C_Option1", "C_Button1",
+                             "C_FlagBar3", "C_ComboBox2"})
+        EXPECT_NE(window->events(QString::fromLatin1(name)), nullptr) << name;
+    for (const char *name : {"Text1", "VScroll1", "Label1", "Frame1", "Picture3", "C_ProgressBar1"})
+        EXPECT_EQ(window->events(QString::fromLatin1(name)), nullptr) << name;
 }
 
 RM_INSTANTIATE_FOR_BOTH_LAYOUTS(ConsoleWindowTest);

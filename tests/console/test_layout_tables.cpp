@@ -75,16 +75,7 @@ TEST(LayoutTables, PlacesOfBothLayouts)
         const char *container;
         int bigLeft, bigTop, smallLeft, smallTop, width, height;
     } cases[] = {
-        {"Frame1", -1, "", 300, 1240, 380, 1000, 10200, -1},
-        {"Frame2", -1, "", 300, 6030, 380, 5020, 10200, -1},
-        {"C_ScrollBar7", 6, "Frame1", 8880, 70, 8880, 24, 1245, -1},
-        {"C_ScrollBar7", 9, "Frame1", 5000, 70, 5000, 24, 1335, -1},
-        {"C_ScrollBar1", 8, "", 9180, 3660, 9180, 3046, 1485, -1},
-        {"C_ScrollBar3", 7, "Frame2", 8820, 70, 8820, 24, 1095, -1},
-        {"C_ScrollBar2", 9, "Frame2", 9000, 70, 9000, 24, 1155, -1},
         {"C_ScrollBar4", 2, "", 11040, 6120, 10980, 5040, 1095, -1},
-        {"C_FlagBar3", -1, "Frame1", 300, 800, 300, 800, 840, 345},
-        {"Label6", -1, "Frame1", 200, 600, 200, 600, 1275, 285},
         {"C_ComboBox3", -1, "", 2580, 5648, 2220, 4762, 1050, -1},
         {"C_Option1", 1, "", 7200, 920, 7200, 750, 765, 255},
         {"C_OptionEx1", 0, "", 2400, 8460, 1950, 6990, 540, 330},
@@ -100,8 +91,6 @@ TEST(LayoutTables, PlacesOfBothLayouts)
         {"Label5", -1, "", 11220, 240, 11550, 210, 2595, 495},
         {"Label4", -1, "", 11160, 9750, 11160, 8100, 2775, 375},
         {"C_ProgressBar1", -1, "", 0, 9720, 0, 8100, -1, -1},
-        {"Picture3", -1, "", 860, 3650, 860, 3030, 9675, 215},
-        {"Picture5", -1, "", 600, 6040, 700, 5020, 9975, 215},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.index));
@@ -125,6 +114,71 @@ TEST(LayoutTables, PlacesOfBothLayouts)
     EXPECT_EQ(small().find("C_ScrollBar4", 0)->width, 1065);
     EXPECT_EQ(big().find("C_ProgressBar1")->width, 11070);
     EXPECT_EQ(small().find("C_ProgressBar1")->height, 345);
+}
+
+// What Load and the page and bank switches arrange has its places apart from
+// the rows, which keep none: the window shows it only where they put it.
+TEST(LayoutTables, PlacesOfWhatLoadAndThePageSwitchesArrange)
+{
+    const struct
+    {
+        const char *name;
+        int index;
+        const char *container;
+        int width, height;
+        QPoint bigPlace, smallPlace; // where it stands when it shows
+    } cases[] = {
+        {"Frame1", -1, "", 0, 0, {300, 1240}, {380, 1000}},
+        {"Frame2", -1, "", 0, 0, {300, 6030}, {380, 5020}},
+        {"C_ScrollBar7", 0, "Frame1", 1095, -1, {0, 70}, {0, 24}},
+        {"C_ScrollBar7", 6, "Frame1", 1245, -1, {8880, 70}, {8880, 24}},
+        {"C_ScrollBar7", 9, "Frame1", 1335, -1, {5000, 70}, {5000, 24}},
+        {"C_ScrollBar1", 0, "", 1095, -1, {380, 3660}, {380, 3046}},
+        {"C_ScrollBar1", 8, "", 1485, -1, {9180, 3660}, {9180, 3046}},
+        {"C_ScrollBar3", 7, "Frame2", 1095, -1, {8820, 70}, {8820, 24}},
+        {"C_ScrollBar2", 9, "Frame2", 1155, -1, {9000, 70}, {9000, 24}},
+        {"C_FlagBar3", -1, "Frame1", 840, 345, {300, 800}, {300, 800}},
+        {"Label6", -1, "Frame1", 1275, 285, {200, 600}, {200, 600}},
+        {"Picture1", -1, "", 9375, 215, {900, 1300}, {960, 1020}},
+        {"Picture3", -1, "", 9675, 215, {860, 3650}, {860, 3030}},
+        {"Picture5", -1, "", 9975, 215, {600, 6040}, {700, 5020}},
+    };
+    const auto arrangedPlace = [](const LayoutTable &table, const QString &name, int index) -> QPoint {
+        const ArrangedPlaces &places = table.arranged;
+        if (name == "Frame1")
+            return places.frame1.topLeft();
+        if (name == "Frame2")
+            return places.frame2;
+        if (name == "C_FlagBar3")
+            return arranged::SubInvertSwitch;
+        if (name == "Label6")
+            return arranged::SubInvertLabel;
+        if (name.startsWith("Picture"))
+            return places.strips[name.mid(7).toInt() - 1];
+        const ParamBank banks[] = {ParamBank::Music, ParamBank::Mic, ParamBank::Ktv, ParamBank::Eff};
+        const char *const arrays[] = {"C_ScrollBar7", "C_ScrollBar1", "C_ScrollBar3", "C_ScrollBar2"};
+        for (int b = 0; b < 4; ++b) {
+            if (name == arrays[b])
+                return arranged::faderPlace(places, banks[b], index);
+        }
+        return {-1, -1};
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.index));
+        for (const LayoutTable *table : {&big(), &small()}) {
+            const ControlSpec *row = table->find(c.name, c.index);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->container, c.container);
+            EXPECT_EQ(QPoint(row->left, row->top), QPoint(0, 0)) << "a row keeps no place";
+            EXPECT_EQ(row->width, c.width);
+            if (c.height >= 0) {
+                EXPECT_EQ(row->height, c.height);
+            }
+            EXPECT_EQ(arrangedPlace(*table, c.name, c.index), table == &big() ? c.bigPlace : c.smallPlace);
+        }
+    }
+    for (const LayoutTable *table : {&big(), &small()})
+        EXPECT_EQ(table->arranged.frame1.size(), QSize(10200, table == &big() ? 1780 : 1500));
 }
 
 TEST(LayoutTables, FadersCarryTheAddressTable)

@@ -163,3 +163,29 @@ TEST(Button, CaptionTextsWithAndWithoutStoredProperties)
     EXPECT_EQ(saved.keys(), (QStringList{"ButtonIndex", "Caption"}));
     EXPECT_EQ(saved.value("Caption").toString(), QStringLiteral("按钮"));
 }
+
+// A button loaded with the small set paints it from the first paint on,
+// before any pointer move has drawn a state: the picture, the 8 point caption.
+TEST(Button, FirstPaintShowsTheStoredSet)
+{
+    C_Button loaded;
+    loaded.readProperties(MemoryPropertyBag{{"ButtonIndex", 1}, {"Caption", "Read"}});
+    loaded.resize(120, 60); // as the host lays it out
+    loaded.show();
+    ASSERT_EQ(loaded.size(), QSize(43, 23));
+
+    const QImage firstPaint = loaded.grab().toImage();
+    EXPECT_EQ(loaded.shownPicture(), artwork::buttonFace(1, C_Button::Normal));
+    EXPECT_EQ(loaded.captionLabel().font.pointSizeF(), 8.0);
+    // The rows above the caption are the picture's own.
+    const QImage face = artwork::buttonFace(1, C_Button::Normal).convertToFormat(firstPaint.format());
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < face.width(); ++x)
+            ASSERT_EQ(firstPaint.pixel(x, y), face.pixel(x, y)) << x << "," << y;
+    }
+
+    // Drawing a state by hand shows the same.
+    loaded.setState(C_Button::Hover);
+    loaded.setState(C_Button::Normal);
+    EXPECT_EQ(loaded.grab().toImage(), firstPaint);
+}

@@ -1,5 +1,4 @@
 #include "controls/C_ScrollBar.h"
-#include "controls/ControlArray.h"
 #include "controls/FaderGeometry.h"
 
 #include <QApplication>
@@ -211,7 +210,7 @@ TEST_F(FaderInput, KeysOffTheKnobAreSwallowed)
 TEST_F(FaderInput, DisabledFaderIgnoresEverythingButLooksTheSame)
 {
     const QImage enabledLook = fader.grab().toImage();
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     EXPECT_TRUE(fader.isEnabled()) << "the window keeps receiving input";
     EXPECT_EQ(fader.grab().toImage(), enabledLook);
 
@@ -232,7 +231,7 @@ TEST_F(FaderInput, DisablingFreezesAHoverAndADragUnderWay)
 {
     hoverKnob();
     press();
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     moveTo(50, 36);
     EXPECT_EQ(fader.Value(), 10);
     EXPECT_EQ(QWidget::mouseGrabber(), &fader) << "the hover stays as it was";
@@ -240,7 +239,7 @@ TEST_F(FaderInput, DisablingFreezesAHoverAndADragUnderWay)
     EXPECT_EQ(fader.Value(), 10);
 
     // Enabled again, the next move carries on from the pointer.
-    fader.setEnabled(true);
+    fader.setEnabledValue(true);
     moveTo(50, 94);
     EXPECT_EQ(fader.Value(), 0);
     EXPECT_EQ(scrolls.count(), 1);
@@ -250,9 +249,9 @@ TEST_F(FaderInput, ReleaseActsWhileDisabled)
 {
     hoverKnob();
     press();
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     release();
-    fader.setEnabled(true);
+    fader.setEnabledValue(true);
     moveTo(50, 36);
     EXPECT_EQ(fader.Value(), 10);
 }
@@ -283,33 +282,16 @@ TEST_F(FaderInput, HandlerThatDisablesTheFaderHoldsTheKnobWhileItWaits)
     // enable again.
     QList<int> sent;
     QObject::connect(&fader, &C_ScrollBar::Scroll, [&] {
-        fader.setEnabled(false);
+        fader.setEnabledValue(false);
         sent.append(fader.Value());
         moveTo(50, 94);
-        fader.setEnabled(true);
+        fader.setEnabledValue(true);
     });
     hoverKnob();
     press();
     moveTo(50, 36);
     EXPECT_EQ(sent, QList<int>{20});
     EXPECT_EQ(fader.Value(), 20);
-}
-
-TEST_F(FaderInput, ArrayElementsReportTheirIndex)
-{
-    C_ScrollBar first;
-    ControlArray<C_ScrollBar> faders;
-    EXPECT_EQ(faders.append(&first), 0);
-    EXPECT_EQ(faders.append(&fader), 1);
-    QList<int> indices;
-    faders.connectEach(&C_ScrollBar::Scroll, &fader, [&](int index) { indices.append(index); });
-
-    hoverKnob();
-    key(Qt::Key_Up);
-    EXPECT_EQ(indices, QList<int>{1});
-    EXPECT_EQ(scrolls.count(), 1) << "the element raises its event as it would alone";
-    EXPECT_EQ(faders.at(0), &first);
-    EXPECT_EQ(faders.at(2), nullptr);
 }
 
 } // namespace

@@ -69,8 +69,8 @@ TEST(FaderProperties, SettersRaiseNoEventAndReportTheirProperty)
     QSignalSpy mouseIns(&fader, &C_ScrollBar::MouseIn);
     QSignalSpy reports(&fader, &SkinnedControl::propertyChanged);
     const std::pair<const char *, std::function<void()>> sets[] = {
-        {"Enabled", [&] { fader.setEnabled(false); }},
-        {"Enabled", [&] { fader.setEnabled(false); }},
+        {"Enabled", [&] { fader.setEnabledValue(false); }},
+        {"Enabled", [&] { fader.setEnabledValue(false); }},
         {"Value", [&] { fader.setValue(-5); }},
         {"Value", [&] { fader.setValue(fader.Value()); }},
         {"ValueTip", [&] { fader.setValueTip("x"); }},
@@ -93,6 +93,29 @@ TEST(FaderProperties, SettersRaiseNoEventAndReportTheirProperty)
     }
     EXPECT_EQ(scrolls.count(), 0);
     EXPECT_EQ(mouseIns.count(), 0);
+}
+
+// The Enabled property and the widget's own enabled state are two switches;
+// setEnabled is the widget's, whatever type the call goes through.
+TEST(FaderProperties, EnabledPropertyAndWidgetSwitchStayApart)
+{
+    const struct
+    {
+        const char *call;
+        std::function<void(C_ScrollBar &)> set;
+        bool widgetEnabled;
+        bool property;
+    } cases[] = {
+        {"setEnabled on the fader", [](C_ScrollBar &f) { f.setEnabled(false); }, false, true},
+        {"setEnabled on a QWidget", [](C_ScrollBar &f) { static_cast<QWidget &>(f).setEnabled(false); }, false, true},
+        {"setEnabledValue", [](C_ScrollBar &f) { f.setEnabledValue(false); }, true, false},
+    };
+    for (const auto &c : cases) {
+        C_ScrollBar fader;
+        c.set(fader);
+        EXPECT_EQ(fader.isEnabled(), c.widgetEnabled) << c.call;
+        EXPECT_EQ(fader.Enabled(), c.property) << c.call;
+    }
 }
 
 TEST(FaderProperties, TipFollowsTheValueUnlessItsFormatKeepsIt)
@@ -125,7 +148,7 @@ TEST(FaderProperties, LayoutWithoutKeysLoadsTheDefaults)
 {
     C_ScrollBar fader;
     fader.setValueGlobal(true);
-    fader.setEnabled(false);
+    fader.setEnabledValue(false);
     fader.readProperties(MemoryPropertyBag{});
     EXPECT_EQ(fader.MaxValue(), 10);
     EXPECT_EQ(fader.Value(), 5);
