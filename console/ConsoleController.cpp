@@ -40,13 +40,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     , m_window(window)
     , m_boxes(boxes)
 {
-    DeviceLink::Timers timers;
-    timers.timer2 = window.Timer2();
-    timers.timeOuter = window.TimeOuter();
-    timers.commConnect = window.CommConnect();
-    timers.timer3 = window.Timer3();
-    timers.timer4 = window.Timer4();
-    m_link = std::make_unique<DeviceLink>(*this, timers);
+    m_link = std::make_unique<DeviceLink>(*this);
     m_link->setTexts(window.layoutId() == LayoutId::MainFrmBig ? LinkTexts::large() : LinkTexts::compact());
 
     VolumeSettings::Faders faders {};

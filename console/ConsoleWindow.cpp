@@ -153,6 +153,8 @@ ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
     for (const TimerSpec &spec : m_layout.timers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(spec.name);
+        // A coarse timer may fire a twentieth of its interval early.
+        timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(spec.intervalMs);
         if (spec.enabled)
             timer->start();
@@ -447,30 +449,6 @@ QTimer *ConsoleWindow::Timer1() const
     return timer(QStringLiteral("Timer1"));
 }
 
-QTimer *ConsoleWindow::Timer2() const
-{
-    return timer(QStringLiteral("Timer2"));
-}
-
-QTimer *ConsoleWindow::Timer3() const
-{
-    return timer(QStringLiteral("Timer3"));
-}
-
-QTimer *ConsoleWindow::Timer4() const
-{
-    return timer(QStringLiteral("Timer4"));
-}
-
-QTimer *ConsoleWindow::TimeOuter() const
-{
-    return timer(QStringLiteral("TimeOuter"));
-}
-
-QTimer *ConsoleWindow::CommConnect() const
-{
-    return timer(QStringLiteral("CommConnect"));
-}
 
 // The layout tables store the page and bank faders where these routines put
 // them, so putting them back is placing them as stored.

@@ -25,7 +25,7 @@ class QTimer;
 
 // The console window, built from one of the two layout tables: the
 // background picture, the panels, every control by kind in its place, and
-// the timers. Controls are reached by name and index; the events of each
+// its own timers. Controls are reached by name and index; the events of each
 // name arrive at its ControlEvents with the element's index. The window
 // itself handles only the page options; the other handlers connect from
 // outside.
@@ -92,12 +92,8 @@ public:
     // Caption strips, 1 to 5.
     QLabel *Picture(int number) const;
 
+    // The key pads' fall-back; the link's timers belong to the link.
     QTimer *Timer1() const;
-    QTimer *Timer2() const;
-    QTimer *Timer3() const;
-    QTimer *Timer4() const;
-    QTimer *TimeOuter() const;
-    QTimer *CommConnect() const;
 
     // Music page 0 (equaliser) or 1 (subwoofer) on the panel Frame1.
     void ShowMusicPage(int Page);

@@ -95,7 +95,8 @@ struct WindowSpec
 };
 
 // A complete layout: the window, its controls back to front (a later row lies
-// in front of an earlier one in the same container) and its timers.
+// in front of an earlier one in the same container) and the window's own
+// timers; the link's timers are not the layout's.
 struct LayoutTable
 {
     LayoutId id = LayoutId::MainFrmBig;
