@@ -68,7 +68,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     connectSelectors();
     m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
     m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
-    m_commandButtons = new CommandButtons(window.events(QStringLiteral("C_Button1")), *m_bulk, *m_link, this);
+    m_commandButtons = new CommandButtons(window.events(QStringLiteral("C_Button1")), *m_bulk, this);
 
     m_profileDialogs = std::make_unique<QtProfileDialogs>(&window);
     const ProfileFile::Texts profileTexts {window.texts().importDataError,

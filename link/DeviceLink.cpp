@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -125,17 +126,15 @@ bool DeviceLink::isConnected() const
     return m_connected;
 }
 
-void DeviceLink::beginProgress(int framesTotal)
+void DeviceLink::beginProgress()
 {
-    setFramesTotal(framesTotal);
     m_framesSent = 0;
     m_progressActive = true;
 }
 
 void DeviceLink::setFramesTotal(int framesTotal)
 {
-    // The bar divides by it.
-    m_framesTotal = framesTotal > 0 ? framesTotal : 1;
+    m_framesTotal = framesTotal;
 }
 
 void DeviceLink::endProgress()
@@ -149,8 +148,10 @@ void DeviceLink::WriteFrame()
     if (!m_progressActive)
         return;
     ++m_framesSent;
-    if (m_framesSent % 5 == 0 || m_framesSent >= m_framesTotal) {
-        const int percent = m_framesSent * 100 / m_framesTotal;
+    // An exchange that set no frame count must not divide by zero.
+    const int total = std::max(m_framesTotal, 1);
+    if (m_framesSent % 5 == 0 || m_framesSent >= total) {
+        const int percent = m_framesSent * 100 / total;
         m_host.setProgressValue(percent > 100 ? 100 : percent);
     }
 }

@@ -56,7 +56,7 @@ public:
                      quint8 addr, quint8 value, bool settleOnZero) override;
     quint8 replyByte() const override;
     bool isConnected() const override;
-    void beginProgress(int framesTotal) override;
+    void beginProgress() override;
     void endProgress() override;
     void setFramesTotal(int framesTotal) override;
 

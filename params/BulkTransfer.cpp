@@ -42,12 +42,13 @@ BulkTransfer::BulkTransfer(ParameterStore &store, ParameterView &view, CommandSe
 
 void BulkTransfer::ReadAll()
 {
+    m_sender.setFramesTotal(ReadAllFrames);
     if (!m_sender.isConnected()) {
         m_view.showBulkMessage(ParameterView::BulkMessage::ReadNotConnected);
         return;
     }
     m_view.setWindowEnabled(false);
-    m_sender.beginProgress(ReadAllFrames);
+    m_sender.beginProgress();
 
     Outcome outcome = readBanks();
     // Also after a read cut short in the banks: the faders must show what
@@ -71,7 +72,7 @@ BulkTransfer::Outcome BulkTransfer::readBanks()
                 const std::optional<quint8> addr = m_store.tagAddress(bank, p);
                 if (!addr)
                     return Outcome::Error;
-                if (!readByte(parambank::block(bank), parambank::modeCode(bank, row), *addr))
+                if (!m_store.readByte(parambank::block(bank), parambank::modeCode(bank, row), *addr))
                     return Outcome::LinkFailed;
                 m_store.image().cell(bank, row, p).Value = m_sender.replyByte();
             }
@@ -85,7 +86,7 @@ BulkTransfer::Outcome BulkTransfer::readStartSettings()
     for (int k = 0; k < consoleindex::ChannelCount; ++k) {
         quint8 minimum = 0;
         for (const StartFrame &frame : StartFrames) {
-            if (!readByte(frame.block, NoMode, quint8(k)))
+            if (!m_store.readByte(frame.block, NoMode, quint8(k)))
                 return Outcome::LinkFailed;
             const quint8 reply = m_sender.replyByte();
             const int box = startBox(k, frame.entry);
@@ -115,11 +116,6 @@ BulkTransfer::Outcome BulkTransfer::readStartSettings()
     return Outcome::Done;
 }
 
-bool BulkTransfer::readByte(quint8 block, quint8 mode, quint8 addr)
-{
-    return m_sender.SendCommand(true, 1, protocol::CmdRead, block, mode, addr, NoValue, false);
-}
-
 bool BulkTransfer::commitEntry(int box, quint8 value)
 {
     m_view.setEntryText(box, QString::number(value));
@@ -128,12 +124,13 @@ bool BulkTransfer::commitEntry(int box, quint8 value)
 
 void BulkTransfer::UploadAll()
 {
+    m_sender.setFramesTotal(UploadAllFrames);
     if (!m_sender.isConnected()) {
         m_view.showBulkMessage(ParameterView::BulkMessage::UploadNotConnected);
         return;
     }
     m_view.setWindowEnabled(false);
-    m_sender.beginProgress(UploadAllFrames);
+    m_sender.beginProgress();
     // The end frame's answer changes nothing: a failed one has already been
     // reported by the link.
     if (storeBanks() && storeStartSettings() && storeSwitches())

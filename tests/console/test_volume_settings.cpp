@@ -44,7 +44,7 @@ public:
     }
     quint8 replyByte() const override { return 0; }
     bool isConnected() const override { return connected; }
-    void beginProgress(int) override {}
+    void beginProgress() override {}
     void endProgress() override {}
     void setFramesTotal(int) override {}
 

@@ -235,11 +235,13 @@ TEST_F(Bulk, BadTagEndsTheReadBeforeThatParametersFrame)
     expectEnded("message 2");
 }
 
-TEST_F(Bulk, NotConnectedWarnsAndTouchesNothing)
+TEST_F(Bulk, NotConnectedWarnsAndTouchesNothingButTheFrameCount)
 {
     sender.connected = false;
     bulk.ReadAll();
+    EXPECT_EQ(sender.framesTotal(), 169) << "each exchange sets its own count, before the link test";
     bulk.UploadAll();
+    EXPECT_EQ(sender.framesTotal(), 170);
     EXPECT_TRUE(sender.frames.empty());
     EXPECT_TRUE(sender.progressTotals.empty());
     EXPECT_EQ(view.messages, (std::vector<BulkMessage>{BulkMessage::ReadNotConnected, BulkMessage::UploadNotConnected}));
