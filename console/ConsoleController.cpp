@@ -189,9 +189,7 @@ void ConsoleController::syncAfterConnect()
 
 QString ConsoleController::parameterTag(ParamBank bank, int param) const
 {
-    if (bank == ParamBank::Music && param == parambank::SubInvertParam)
-        return m_window.tag(QStringLiteral("C_FlagBar3"));
-    return m_window.tag(ConsoleWindow::bankFaderArray(bank), param);
+    return m_window.layout().parameterTag(bank, param);
 }
 
 void ConsoleController::setBankFader(ParamBank bank, int param, int value)

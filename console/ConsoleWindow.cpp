@@ -314,24 +314,9 @@ C_ScrollBar *ConsoleWindow::C_ScrollBar2(int index) const
     return typed<C_ScrollBar>(QStringLiteral("C_ScrollBar2"), index);
 }
 
-QString ConsoleWindow::bankFaderArray(ParamBank bank)
-{
-    switch (bank) {
-    case ParamBank::Music:
-        return QStringLiteral("C_ScrollBar7");
-    case ParamBank::Mic:
-        return QStringLiteral("C_ScrollBar1");
-    case ParamBank::Ktv:
-        return QStringLiteral("C_ScrollBar3");
-    case ParamBank::Eff:
-        break;
-    }
-    return QStringLiteral("C_ScrollBar2");
-}
-
 C_ScrollBar *ConsoleWindow::bankFader(ParamBank bank, int param) const
 {
-    return typed<C_ScrollBar>(bankFaderArray(bank), param);
+    return typed<C_ScrollBar>(LayoutTable::bankFaderArray(bank), param);
 }
 
 C_ScrollBar *ConsoleWindow::C_ScrollBar4(int channel) const

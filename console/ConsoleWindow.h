@@ -56,9 +56,8 @@ public:
     C_ScrollBar *C_ScrollBar1(int index) const;
     C_ScrollBar *C_ScrollBar3(int index) const;
     C_ScrollBar *C_ScrollBar2(int index) const;
-    // The fader array that edits a bank, and its element for a parameter
-    // (null where the bank has no fader, as music parameter 7).
-    static QString bankFaderArray(ParamBank bank);
+    // The fader that edits a bank's parameter (null where the bank has no
+    // fader, as music parameter 7).
     C_ScrollBar *bankFader(ParamBank bank, int param) const;
     C_ScrollBar *C_ScrollBar4(int channel) const;
     // Subwoofer invert and exciter.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/PropertyBag.h"
+#include "params/ParamBank.h"
 
 #include <QList>
 #include <QPair>
@@ -107,4 +108,12 @@ struct LayoutTable
     // nullptr when the layout has no such control.
     const ControlSpec *find(const QString &name, int index = -1) const;
     const TimerSpec *findTimer(const QString &name) const;
+
+    // The fader array that edits a bank's parameters.
+    static QString bankFaderArray(ParamBank bank);
+    // The Tag of the control that edits a parameter, which holds the
+    // parameter's address: the bank's fader element, or the subwoofer-invert
+    // switch C_FlagBar3 for music parameter SubInvertParam. Empty when the
+    // layout has no such control.
+    QString parameterTag(ParamBank bank, int param) const;
 };

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The console window as the parameter code sees it: control states, the
-// address Tags of the layout, a log of every call in order, and the start-up
-// boxes with the Min/Max rule and the level clamp of the volume settings.
+// address Tags of the large layout, a log of every call in order, and the
+// start-up boxes under the volume column's own rules (the Min/Max rule, the
+// pair of spins, the level clamp and the mode texts).
 class FakeParameterView : public ParameterView
 {
 public:
