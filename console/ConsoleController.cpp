@@ -253,6 +253,11 @@ int ConsoleController::spinValue(int box) const
     return m_volumes->spinValue(box);
 }
 
+void ConsoleController::VScroll1Change(int box)
+{
+    m_volumes->VScroll1Change(box);
+}
+
 int ConsoleController::volumeFader(int channel) const
 {
     return m_volumes->volumeFader(channel);

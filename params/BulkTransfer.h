@@ -35,7 +35,14 @@ private:
     enum class Outcome { Done, LinkFailed, Error };
 
     Outcome readBanks();
+    // Each channel's Min and Max frames, then its pair committed, then its
+    // Mode frame.
     Outcome readStartSettings();
+    // Commits a channel's Min and Max replies as a pair: the Min/Max rule
+    // weighs the processor's minimum against the processor's maximum, not
+    // against what the console showed, and both boxes end black. False when
+    // an entry cannot be committed.
+    bool commitPair(int channel, quint8 minimum, quint8 maximum);
     // Puts a Min or Max reply into its box and commits it as an operator's
     // entry would be.
     bool commitEntry(int box, quint8 value);

@@ -146,6 +146,15 @@ bool FakeParameterView::setStartModeSpin(int box, int value)
     return true;
 }
 
+void FakeParameterView::VScroll1Change(int box)
+{
+    if (entryOf(box) == StartEntry::Mode)
+        texts[box] = startrules::modeText(box / 3, spins[box]);
+    else
+        setSpin(box, spins[box], true);
+    log << QStringLiteral("spin change %1").arg(box);
+}
+
 std::optional<double> FakeParameterView::entryNumber(int box) const
 {
     return units::parseDecimal(texts[box]);
@@ -178,9 +187,9 @@ QStringList FakeParameterView::logWithoutFaders() const
     return lines;
 }
 
-void FakeParameterView::setSpin(int box, int value)
+void FakeParameterView::setSpin(int box, int value, bool always)
 {
-    if (spins[box] == value)
+    if (spins[box] == value && !always)
         return;
     // The spin's Change rule: a pair never crosses, the box shows the spin.
     spins[box] = startrules::keptInPair(entryOf(box), value, spins[pairOf(box)]);

@@ -29,6 +29,7 @@ public:
     bool setStartModeSpin(int box, int value) override;
     std::optional<double> entryNumber(int box) const override;
     int spinValue(int box) const override { return spins[box]; }
+    void VScroll1Change(int box) override;
     int volumeFader(int channel) const override { return volumes[channel]; }
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;
@@ -60,5 +61,7 @@ public:
     std::vector<BulkMessage> messages;
 
 private:
-    void setSpin(int box, int value);
+    // The spin takes value; its Change rule runs when the value changes, or
+    // also when it does not if `always`.
+    void setSpin(int box, int value, bool always = false);
 };
