@@ -21,7 +21,7 @@ BankHandlers::BankHandlers(ConsoleWindow &window, ParameterStore &store, Command
     , m_link(link)
 {
     for (ParamBank bank : parambank::All) {
-        if (ControlEvents *events = window.events(ConsoleWindow::bankFaderArray(bank)))
+        if (ControlEvents *events = window.events(LayoutTable::bankFaderArray(bank)))
             connect(events, &ControlEvents::Scroll, this, [this, bank](int index) { faderScroll(bank, index); });
     }
     if (ControlEvents *events = window.events(SubInvertName))

@@ -1,15 +1,13 @@
 #include "console/CommandButtons.h"
 
 #include "console/ControlEvents.h"
-#include "link/CommandSender.h"
 #include "params/BulkTransfer.h"
 
 #include <utility>
 
-CommandButtons::CommandButtons(ControlEvents *events, BulkTransfer &bulk, CommandSender &link, QObject *parent)
+CommandButtons::CommandButtons(ControlEvents *events, BulkTransfer &bulk, QObject *parent)
     : QObject(parent)
     , m_bulk(bulk)
-    , m_link(link)
 {
     if (events)
         connect(events, &ControlEvents::Click, this, &CommandButtons::Click);
@@ -29,11 +27,9 @@ void CommandButtons::Click(int index)
 {
     switch (index) {
     case Read:
-        m_link.setFramesTotal(BulkTransfer::ReadAllFrames);
         m_bulk.ReadAll();
         break;
     case Upload:
-        m_link.setFramesTotal(BulkTransfer::UploadAllFrames);
         m_bulk.UploadAll();
         break;
     case Import:

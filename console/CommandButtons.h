@@ -5,13 +5,12 @@
 #include <functional>
 
 class BulkTransfer;
-class CommandSender;
 class ControlEvents;
 
 // The Click handler of the command buttons C_Button1: Read, Upload, Import
-// and Save. Read and Upload set the frame count of their exchange before
-// the exchange tests the link; Import and Save run the profile hooks, which
-// do nothing until they are given.
+// and Save. Read and Upload run their exchange, which sets its own frame
+// count; Import and Save run the profile hooks, which do nothing until they
+// are given.
 class CommandButtons : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,7 @@ public:
 
     // Connects itself to the Click events of the buttons (none when events
     // is null). Everything it is given must outlive it.
-    CommandButtons(ControlEvents *events, BulkTransfer &bulk, CommandSender &link, QObject *parent = nullptr);
+    CommandButtons(ControlEvents *events, BulkTransfer &bulk, QObject *parent = nullptr);
 
     void setImportProfile(std::function<void()> importProfile);
     void setSaveProfile(std::function<void()> saveProfile);
@@ -32,7 +31,6 @@ public:
 
 private:
     BulkTransfer &m_bulk;
-    CommandSender &m_link;
     std::function<void()> m_importProfile;
     std::function<void()> m_saveProfile;
 };

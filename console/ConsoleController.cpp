@@ -37,13 +37,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     , m_window(window)
     , m_boxes(boxes)
 {
-    DeviceLink::Timers timers;
-    timers.timer2 = window.Timer2();
-    timers.timeOuter = window.TimeOuter();
-    timers.commConnect = window.CommConnect();
-    timers.timer3 = window.Timer3();
-    timers.timer4 = window.Timer4();
-    m_link = std::make_unique<DeviceLink>(*this, timers);
+    m_link = std::make_unique<DeviceLink>(*this);
     m_link->setTexts(window.layoutId() == LayoutId::MainFrmBig ? LinkTexts::large() : LinkTexts::compact());
 
     VolumeSettings::Faders faders {};
@@ -71,7 +65,7 @@ ConsoleController::ConsoleController(ConsoleWindow &window, MessageBoxes &boxes)
     connectSelectors();
     m_bankHandlers = new BankHandlers(window, *m_store, *m_link, this);
     m_padHandlers = new GlobalPadHandlers(window, *m_store, *m_link, boxes, window.texts(), this);
-    m_commandButtons = new CommandButtons(window.events(QStringLiteral("C_Button1")), *m_bulk, *m_link, this);
+    m_commandButtons = new CommandButtons(window.events(QStringLiteral("C_Button1")), *m_bulk, this);
 
     m_profileDialogs = std::make_unique<QtProfileDialogs>(&window);
     const ProfileFile::Texts profileTexts {window.texts().importDataError,
@@ -189,9 +183,7 @@ void ConsoleController::syncAfterConnect()
 
 QString ConsoleController::parameterTag(ParamBank bank, int param) const
 {
-    if (bank == ParamBank::Music && param == parambank::SubInvertParam)
-        return m_window.tag(QStringLiteral("C_FlagBar3"));
-    return m_window.tag(ConsoleWindow::bankFaderArray(bank), param);
+    return m_window.layout().parameterTag(bank, param);
 }
 
 void ConsoleController::setBankFader(ParamBank bank, int param, int value)
@@ -253,6 +245,11 @@ std::optional<double> ConsoleController::entryNumber(int box) const
 int ConsoleController::spinValue(int box) const
 {
     return m_volumes->spinValue(box);
+}
+
+void ConsoleController::VScroll1Change(int box)
+{
+    m_volumes->VScroll1Change(box);
 }
 
 int ConsoleController::volumeFader(int channel) const

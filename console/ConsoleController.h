@@ -74,6 +74,7 @@ public:
     bool setStartModeSpin(int box, int value) override;
     std::optional<double> entryNumber(int box) const override;
     int spinValue(int box) const override;
+    void VScroll1Change(int box) override;
     int volumeFader(int channel) const override;
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;

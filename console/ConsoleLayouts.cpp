@@ -478,11 +478,8 @@ LayoutTable build(const LayoutSource &s)
 
     table.arranged = s.arranged;
 
-    table.timers = {
-        {QStringLiteral("Timer1"), 300, false},     {QStringLiteral("Timer2"), 15, true},
-        {QStringLiteral("Timer3"), 5000, true},     {QStringLiteral("Timer4"), 4000, false},
-        {QStringLiteral("TimeOuter"), 1000, false}, {QStringLiteral("CommConnect"), 100, false},
-    };
+    // The link's timers are the link's own (DeviceLink).
+    table.timers = {{QStringLiteral("Timer1"), 300, false}};
     return table;
 }
 

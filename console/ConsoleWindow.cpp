@@ -198,6 +198,8 @@ ConsoleWindow::ConsoleWindow(LayoutId layout, QWidget *parent)
     for (const TimerSpec &spec : m_layout.timers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(spec.name);
+        // A coarse timer may fire a twentieth of its interval early.
+        timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(spec.intervalMs);
         if (spec.enabled)
             timer->start();
@@ -335,24 +337,9 @@ C_ScrollBar *ConsoleWindow::C_ScrollBar2(int index) const
     return typed<C_ScrollBar>(QStringLiteral("C_ScrollBar2"), index);
 }
 
-QString ConsoleWindow::bankFaderArray(ParamBank bank)
-{
-    switch (bank) {
-    case ParamBank::Music:
-        return QStringLiteral("C_ScrollBar7");
-    case ParamBank::Mic:
-        return QStringLiteral("C_ScrollBar1");
-    case ParamBank::Ktv:
-        return QStringLiteral("C_ScrollBar3");
-    case ParamBank::Eff:
-        break;
-    }
-    return QStringLiteral("C_ScrollBar2");
-}
-
 C_ScrollBar *ConsoleWindow::bankFader(ParamBank bank, int param) const
 {
-    return typed<C_ScrollBar>(bankFaderArray(bank), param);
+    return typed<C_ScrollBar>(LayoutTable::bankFaderArray(bank), param);
 }
 
 C_ScrollBar *ConsoleWindow::C_ScrollBar4(int channel) const
@@ -470,30 +457,6 @@ QTimer *ConsoleWindow::Timer1() const
     return timer(QStringLiteral("Timer1"));
 }
 
-QTimer *ConsoleWindow::Timer2() const
-{
-    return timer(QStringLiteral("Timer2"));
-}
-
-QTimer *ConsoleWindow::Timer3() const
-{
-    return timer(QStringLiteral("Timer3"));
-}
-
-QTimer *ConsoleWindow::Timer4() const
-{
-    return timer(QStringLiteral("Timer4"));
-}
-
-QTimer *ConsoleWindow::TimeOuter() const
-{
-    return timer(QStringLiteral("TimeOuter"));
-}
-
-QTimer *ConsoleWindow::CommConnect() const
-{
-    return timer(QStringLiteral("CommConnect"));
-}
 
 void ConsoleWindow::ShowMusicPage(int Page)
 {

@@ -25,11 +25,10 @@ class QTimer;
 
 // The console window, built from one of the two layout tables: the
 // background picture, the panels, every control by kind in its place, and
-// the timers. Controls are reached by name and index; the events of each
+// its own timers. Controls are reached by name and index; the events of each
 // skinned control's name arrive at its ControlEvents with the element's
-// index. The window
-// itself handles only the page options; the other handlers connect from
-// outside.
+// index. The window itself handles only the page options; the other handlers
+// connect from outside.
 class ConsoleWindow : public QWidget
 {
     Q_OBJECT
@@ -58,9 +57,8 @@ public:
     C_ScrollBar *C_ScrollBar1(int index) const;
     C_ScrollBar *C_ScrollBar3(int index) const;
     C_ScrollBar *C_ScrollBar2(int index) const;
-    // The fader array that edits a bank, and its element for a parameter
-    // (null where the bank has no fader, as music parameter 7).
-    static QString bankFaderArray(ParamBank bank);
+    // The fader that edits a bank's parameter (null where the bank has no
+    // fader, as music parameter 7).
     C_ScrollBar *bankFader(ParamBank bank, int param) const;
     C_ScrollBar *C_ScrollBar4(int channel) const;
     // Subwoofer invert and exciter.
@@ -94,12 +92,8 @@ public:
     // Caption strips, 1 to 5.
     QLabel *Picture(int number) const;
 
+    // The key pads' fall-back; the link's timers belong to the link.
     QTimer *Timer1() const;
-    QTimer *Timer2() const;
-    QTimer *Timer3() const;
-    QTimer *Timer4() const;
-    QTimer *TimeOuter() const;
-    QTimer *CommConnect() const;
 
     // Music page 0 (equaliser) or 1 (subwoofer) on the panel Frame1.
     void ShowMusicPage(int Page);

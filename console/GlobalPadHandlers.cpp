@@ -65,15 +65,23 @@ void GlobalPadHandlers::keyClick(int index)
     // shows briefly and then falls back to natural. A key without any answer
     // stays: the link has already reported the loss.
     bool fallBack = true;
+    bool accepted = false;
     if (m_link.isConnected()) {
         const bool answered = m_link.SendCommand(true, 1, protocol::CmdSet, protocol::BlockKey, GlobalMode,
                                                  GlobalAddr, quint8(index), false);
         // The processor accepts a key by answering with the acknowledge byte.
-        fallBack = answered && m_link.replyByte() != protocol::AckByte;
+        accepted = answered && m_link.replyByte() == protocol::AckByte;
+        fallBack = answered && !accepted;
     }
-    // Enabling the timer while it runs keeps its countdown.
     QTimer *timer = m_window.Timer1();
-    if (fallBack && timer && !timer->isActive())
+    if (!timer)
+        return;
+    // A fall-back that an earlier key started must not take back the key
+    // the processor now plays.
+    if (accepted)
+        timer->stop();
+    // Enabling the timer while it runs keeps its countdown.
+    else if (fallBack && !timer->isActive())
         timer->start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/ArrangedPlaces.h"
 #include "controls/PropertyBag.h"
+#include "params/ParamBank.h"
 
 #include <QList>
 #include <QPair>
@@ -96,8 +97,9 @@ struct WindowSpec
 };
 
 // A complete layout: the window, its controls back to front (a later row lies
-// in front of an earlier one in the same container), its timers, and the
-// places of what Load and the page and bank switches arrange.
+// in front of an earlier one in the same container), the window's own timers
+// (the link's timers are not the layout's), and the places of what Load and
+// the page and bank switches arrange.
 struct LayoutTable
 {
     LayoutId id = LayoutId::MainFrmBig;
@@ -109,4 +111,12 @@ struct LayoutTable
     // nullptr when the layout has no such control.
     const ControlSpec *find(const QString &name, int index = -1) const;
     const TimerSpec *findTimer(const QString &name) const;
+
+    // The fader array that edits a bank's parameters.
+    static QString bankFaderArray(ParamBank bank);
+    // The Tag of the control that edits a parameter, which holds the
+    // parameter's address: the bank's fader element, or the subwoofer-invert
+    // switch C_FlagBar3 for music parameter SubInvertParam. Empty when the
+    // layout has no such control.
+    QString parameterTag(ParamBank bank, int param) const;
 };

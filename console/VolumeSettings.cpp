@@ -1,5 +1,6 @@
 #include "console/VolumeSettings.h"
 
+#include "console/StartSettingRules.h"
 #include "controls/C_ScrollBar.h"
 #include "controls/Units.h"
 #include "link/CommandSender.h"
@@ -12,11 +13,10 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace {
 
-enum Entry { EntryMin = 0, EntryMax = 1, EntryMode = 2 };
+using consoleindex::startBox;
+using consoleindex::StartEntry;
 
 constexpr quint32 Black = 0x00000000;
 constexpr quint32 Red = 0x000000FF;
@@ -28,31 +28,21 @@ constexpr int NoCharacter = -1;
 // QLineEdit's own default, which cuts nothing a box is given.
 constexpr int UnlimitedLength = 32767;
 
-// The effect channel's spin runs over four KTV modes, then four EFF modes.
-constexpr int KtvModeCount = 4;
-
 int channelOf(int index)
 {
     return index / 3;
 }
 
-Entry entryOf(int index)
+StartEntry entryOf(int index)
 {
-    return Entry(index % 3);
+    return StartEntry(index % 3);
 }
 
-QString modeText(int channel, int value)
+// The other box of a Min or Max box's pair.
+int pairOf(int index)
 {
-    switch (channel) {
-    case protocol::ChannelMusic:
-        return QStringLiteral("MUS%1").arg(value + 1);
-    case protocol::ChannelMic:
-        return QStringLiteral("MIC%1").arg(value + 1);
-    default:
-        if (value < KtvModeCount)
-            return QStringLiteral("KTV%1").arg(value + 1);
-        return QStringLiteral("EFF%1").arg(value - KtvModeCount + 1);
-    }
+    const int k = channelOf(index);
+    return entryOf(index) == StartEntry::Min ? startBox(k, StartEntry::Max) : startBox(k, StartEntry::Min);
 }
 
 // The character a key types, as the box's key handler sees it: Enter is 13;
@@ -111,7 +101,7 @@ VolumeSettings::VolumeSettings(const Faders &faders, const Boxes &boxes, const S
         // Keys arrive one by one, never composed, so the digit rule sees them all.
         m_boxes[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
         m_boxes[i]->installEventFilter(this);
-        if (entryOf(i) != EntryMode)
+        if (entryOf(i) != StartEntry::Mode)
             limitEntryLength(m_boxes[i]);
     }
 }
@@ -120,34 +110,21 @@ bool VolumeSettings::CommitVolumeEntry(int index)
 {
     if (index < 0 || index >= BoxCount)
         return false;
-    const Entry entry = entryOf(index);
-    if (entry == EntryMode)
+    const StartEntry entry = entryOf(index);
+    if (entry == StartEntry::Mode)
         return true;
-    const int k = channelOf(index);
-    const int own = index;
-    const int other = entry == EntryMin ? 3 * k + EntryMax : 3 * k + EntryMin;
-
-    const std::optional<double> entered = entryNumber(own);
-    if (!entered)
+    const int other = pairOf(index);
+    QScrollBar *spin = m_spins[index];
+    const startrules::Commit commit = startrules::commit(entry, m_boxes[index]->text(), m_boxes[other]->text(),
+                                                         spinValue(other), spin->minimum(), spin->maximum());
+    if (commit.text)
+        m_boxes[index]->setText(*commit.text);
+    if (!commit.spin)
         return false;
-    double value = *entered;
-    const double bound = boxValue(other);
-    // Min/Max rule: the entry gives way to the other box of its pair.
-    const bool outOfOrder = entry == EntryMin ? value > bound : value < bound;
-    if (outOfOrder) {
-        m_boxes[own]->setText(entryNumber(other) ? m_boxes[other]->text()
-                                               : QString::number(spinValue(other)));
-        value = bound;
-    }
+    spin->setValue(*commit.spin);
 
-    QScrollBar *spin = m_spins[own];
-    const std::optional<int> whole = units::wholeWithin(value, spin->minimum(), spin->maximum());
-    if (!whole)
-        return false;
-    spin->setValue(*whole);
-
-    if (entry == EntryMax)
-        levelClamp(k);
+    if (entry == StartEntry::Max)
+        levelClamp(channelOf(index));
     return true;
 }
 
@@ -155,24 +132,15 @@ void VolumeSettings::VScroll1Change(int index)
 {
     if (index < 0 || index >= BoxCount)
         return;
-    const int k = channelOf(index);
-    const int min = 3 * k + EntryMin;
-    const int max = 3 * k + EntryMax;
-    switch (entryOf(index)) {
-    case EntryMin:
+    const StartEntry entry = entryOf(index);
+    if (entry == StartEntry::Mode) {
+        m_boxes[index]->setText(startrules::modeText(channelOf(index), spinValue(index)));
+    } else {
         // Setting the spin runs this rule once more, nested, for the same spin.
-        if (spinValue(max) < spinValue(min))
-            m_spins[min]->setValue(spinValue(max));
-        m_boxes[min]->setText(QString::number(spinValue(min)));
-        break;
-    case EntryMax:
-        if (spinValue(max) < spinValue(min))
-            m_spins[max]->setValue(spinValue(min));
-        m_boxes[max]->setText(QString::number(spinValue(max)));
-        break;
-    case EntryMode:
-        m_boxes[index]->setText(modeText(k, spinValue(index)));
-        break;
+        const int kept = startrules::keptInPair(entry, spinValue(index), spinValue(pairOf(index)));
+        if (kept != spinValue(index))
+            m_spins[index]->setValue(kept);
+        m_boxes[index]->setText(QString::number(spinValue(index)));
     }
     setTextColour(index, Black);
 }
@@ -231,11 +199,9 @@ void VolumeSettings::boxKeyPress(int index, int &c)
 void VolumeSettings::levelClamp(int channel)
 {
     C_ScrollBar *fader = m_faders[channel];
-    const double max = boxValue(3 * channel + EntryMax);
-    if (max >= fader->Value())
-        return;
-    // The fader itself limits what is below 0.
-    fader->setValue(units::roundHalfEven(std::max(max, -1.0)));
+    const int level = startrules::clampedLevel(boxValue(startBox(channel, StartEntry::Max)), fader->Value());
+    if (level != fader->Value())
+        fader->setValue(level);
 }
 
 void VolumeSettings::setEntryText(int index, const QString &text)
@@ -246,7 +212,7 @@ void VolumeSettings::setEntryText(int index, const QString &text)
 
 bool VolumeSettings::setStartModeSpin(int index, int value)
 {
-    if (index < 0 || index >= BoxCount || entryOf(index) != EntryMode)
+    if (index < 0 || index >= BoxCount || entryOf(index) != StartEntry::Mode)
         return false;
     QScrollBar *spin = m_spins[index];
     if (value < spin->minimum() || value > spin->maximum())

@@ -19,10 +19,11 @@ public:
     virtual bool isConnected() const = 0;
 
     // Progress counters: while active, every frame written counts and the
-    // progress bar follows on every fifth frame and on the last.
-    virtual void beginProgress(int framesTotal) = 0;
+    // progress bar follows on every fifth frame and on the last, measured
+    // against the frame count last set.
+    virtual void beginProgress() = 0;
     virtual void endProgress() = 0;
-    // Sets only the frame count that the bar is measured against; the
-    // command buttons set it before their exchange tests the link.
+    // The frame count of a bulk exchange; each exchange sets its own, once,
+    // before it tests the link.
     virtual void setFramesTotal(int framesTotal) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,6 +23,9 @@ QString hexByte(quint8 byte)
     return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// The interval the transaction time-out has until its first wait sets one.
+constexpr int StoredTimeOuterInterval = 1000;
+
 // Enabling a timer that already runs leaves its countdown alone.
 void enable(QTimer &timer)
 {
@@ -32,42 +36,30 @@ void enable(QTimer &timer)
 } // namespace
 
 DeviceLink::DeviceLink(LinkHost &host, QObject *parent)
-    : DeviceLink(host, Timers {}, parent)
-{
-}
-
-DeviceLink::DeviceLink(LinkHost &host, const Timers &timers, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_texts(LinkTexts::large())
     , m_sleep(sleepThread)
-    , m_timer2(timers.timer2 ? timers.timer2 : new QTimer(this))
-    , m_timeOuter(timers.timeOuter ? timers.timeOuter : new QTimer(this))
-    , m_commConnect(timers.commConnect ? timers.commConnect : new QTimer(this))
-    , m_timer3(timers.timer3 ? timers.timer3 : new QTimer(this))
-    , m_timer4(timers.timer4 ? timers.timer4 : new QTimer(this))
+    , m_timer2(makeTimer("Timer2", PollInterval, &DeviceLink::onPoll))
+    , m_timeOuter(makeTimer("TimeOuter", StoredTimeOuterInterval, &DeviceLink::onTimeOuter))
+    , m_commConnect(makeTimer("CommConnect", FirstScanDelay, &DeviceLink::onCommConnect))
+    , m_timer3(makeTimer("Timer3", HeartbeatInterval, &DeviceLink::onHeartbeatTick))
+    , m_timer4(makeTimer("Timer4", EchoTimeout, &DeviceLink::onEchoTimeout))
 {
-    m_timer2->setTimerType(Qt::PreciseTimer);
-    m_timer2->setInterval(PollInterval);
-    connect(m_timer2, &QTimer::timeout, this, &DeviceLink::onPoll);
-
-    m_timeOuter->setTimerType(Qt::PreciseTimer);
-    m_timeOuter->setInterval(1000);
-    connect(m_timeOuter, &QTimer::timeout, this, &DeviceLink::onTimeOuter);
-
-    m_commConnect->stop();
-    m_commConnect->setInterval(FirstScanDelay);
-    connect(m_commConnect, &QTimer::timeout, this, &DeviceLink::onCommConnect);
-
-    m_timer3->setInterval(HeartbeatInterval);
-    connect(m_timer3, &QTimer::timeout, this, &DeviceLink::onHeartbeatTick);
-
-    m_timer4->stop();
-    m_timer4->setInterval(EchoTimeout);
-    connect(m_timer4, &QTimer::timeout, this, &DeviceLink::onEchoTimeout);
-
+    // The poller and the heartbeat run from the start; the scan waits for
+    // the window's Load.
     m_timer2->start();
     m_timer3->start();
+}
+
+QTimer *DeviceLink::makeTimer(const char *name, int interval, void (DeviceLink::*handler)())
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
 }
 
 DeviceLink::~DeviceLink()
@@ -134,17 +126,15 @@ bool DeviceLink::isConnected() const
     return m_connected;
 }
 
-void DeviceLink::beginProgress(int framesTotal)
+void DeviceLink::beginProgress()
 {
-    setFramesTotal(framesTotal);
     m_framesSent = 0;
     m_progressActive = true;
 }
 
 void DeviceLink::setFramesTotal(int framesTotal)
 {
-    // The bar divides by it.
-    m_framesTotal = framesTotal > 0 ? framesTotal : 1;
+    m_framesTotal = framesTotal;
 }
 
 void DeviceLink::endProgress()
@@ -158,8 +148,10 @@ void DeviceLink::WriteFrame()
     if (!m_progressActive)
         return;
     ++m_framesSent;
-    if (m_framesSent % 5 == 0 || m_framesSent >= m_framesTotal) {
-        const int percent = m_framesSent * 100 / m_framesTotal;
+    // An exchange that set no frame count must not divide by zero.
+    const int total = std::max(m_framesTotal, 1);
+    if (m_framesSent % 5 == 0 || m_framesSent >= total) {
+        const int percent = m_framesSent * 100 / total;
         m_host.setProgressValue(percent > 100 ? 100 : percent);
     }
 }

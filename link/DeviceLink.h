@@ -17,6 +17,10 @@ class LinkHost;
 // (Timer2), the transaction time-out (TimeOuter), the port scan
 // (CommConnect), the heartbeat (Timer3) and its time-out (Timer4).
 // Everything runs on the window's thread.
+//
+// The link owns its five timers and their intervals. Every one is precise:
+// a coarse timer may fire up to a twentieth of its interval early, which
+// would end a link whose echo came in time.
 class DeviceLink : public QObject, public CommandSender
 {
     Q_OBJECT
@@ -40,19 +44,7 @@ public:
     // observe the pauses.
     using SleepFunction = std::function<void(int milliseconds)>;
 
-    // The console window's timers that the link drives; a missing one is
-    // created by the link itself.
-    struct Timers
-    {
-        QTimer *timer2 = nullptr;
-        QTimer *timeOuter = nullptr;
-        QTimer *commConnect = nullptr;
-        QTimer *timer3 = nullptr;
-        QTimer *timer4 = nullptr;
-    };
-
     explicit DeviceLink(LinkHost &host, QObject *parent = nullptr);
-    DeviceLink(LinkHost &host, const Timers &timers, QObject *parent = nullptr);
     ~DeviceLink() override;
 
     void setTexts(const LinkTexts &texts);
@@ -64,7 +56,7 @@ public:
                      quint8 addr, quint8 value, bool settleOnZero) override;
     quint8 replyByte() const override;
     bool isConnected() const override;
-    void beginProgress(int framesTotal) override;
+    void beginProgress() override;
     void endProgress() override;
     void setFramesTotal(int framesTotal) override;
 
@@ -93,7 +85,15 @@ public:
     bool isPortScanEnabled() const;
     bool isHeartbeatPending() const;
 
+    // The link's timers, for tests that watch or speed them up.
+    QTimer *Timer2() const { return m_timer2; }
+    QTimer *TimeOuter() const { return m_timeOuter; }
+    QTimer *CommConnect() const { return m_commConnect; }
+    QTimer *Timer3() const { return m_timer3; }
+    QTimer *Timer4() const { return m_timer4; }
+
 private:
+    QTimer *makeTimer(const char *name, int interval, void (DeviceLink::*handler)());
     void WriteFrame();
     bool WaitForReply();
     void pause(int milliseconds);

@@ -42,12 +42,13 @@ BulkTransfer::BulkTransfer(ParameterStore &store, ParameterView &view, CommandSe
 
 void BulkTransfer::ReadAll()
 {
+    m_sender.setFramesTotal(ReadAllFrames);
     if (!m_sender.isConnected()) {
         m_view.showBulkMessage(ParameterView::BulkMessage::ReadNotConnected);
         return;
     }
     m_view.setWindowEnabled(false);
-    m_sender.beginProgress(ReadAllFrames);
+    m_sender.beginProgress();
 
     Outcome outcome = readBanks();
     // Also after a read cut short in the banks: the faders must show what
@@ -71,7 +72,7 @@ BulkTransfer::Outcome BulkTransfer::readBanks()
                 const std::optional<quint8> addr = m_store.tagAddress(bank, p);
                 if (!addr)
                     return Outcome::Error;
-                if (!readByte(parambank::block(bank), parambank::modeCode(bank, row), *addr))
+                if (!m_store.readByte(parambank::block(bank), parambank::modeCode(bank, row), *addr))
                     return Outcome::LinkFailed;
                 m_store.image().cell(bank, row, p).Value = m_sender.replyByte();
             }
@@ -83,41 +84,40 @@ BulkTransfer::Outcome BulkTransfer::readBanks()
 BulkTransfer::Outcome BulkTransfer::readStartSettings()
 {
     for (int k = 0; k < consoleindex::ChannelCount; ++k) {
-        quint8 minimum = 0;
-        for (const StartFrame &frame : StartFrames) {
-            if (!readByte(frame.block, NoMode, quint8(k)))
-                return Outcome::LinkFailed;
-            const quint8 reply = m_sender.replyByte();
-            const int box = startBox(k, frame.entry);
-            bool taken = true;
-            switch (frame.entry) {
-            case StartEntry::Min:
-                minimum = reply;
-                taken = commitEntry(box, reply);
-                break;
-            case StartEntry::Max: {
-                taken = commitEntry(box, reply);
-                // The minimum was committed against the console's old
-                // maximum; once the new one stands it gets its own value.
-                const int minBox = startBox(k, StartEntry::Min);
-                if (taken && m_view.spinValue(minBox) != minimum)
-                    taken = commitEntry(minBox, minimum);
-                break;
-            }
-            case StartEntry::Mode:
-                taken = m_view.setStartModeSpin(box, reply);
-                break;
-            }
-            if (!taken)
-                return Outcome::Error;
-        }
+        if (!m_store.readByte(protocol::BlockStartMin, NoMode, quint8(k)))
+            return Outcome::LinkFailed;
+        const quint8 minimum = m_sender.replyByte();
+        if (!m_store.readByte(protocol::BlockStartMax, NoMode, quint8(k)))
+            return Outcome::LinkFailed;
+        if (!commitPair(k, minimum, m_sender.replyByte()))
+            return Outcome::Error;
+        if (!m_store.readByte(protocol::BlockStartMode, NoMode, quint8(k)))
+            return Outcome::LinkFailed;
+        if (!m_view.setStartModeSpin(startBox(k, StartEntry::Mode), m_sender.replyByte()))
+            return Outcome::Error;
     }
     return Outcome::Done;
 }
 
-bool BulkTransfer::readByte(quint8 block, quint8 mode, quint8 addr)
+bool BulkTransfer::commitPair(int channel, quint8 minimum, quint8 maximum)
 {
-    return m_sender.SendCommand(true, 1, protocol::CmdRead, block, mode, addr, NoValue, false);
+    // The pair is the processor's whatever the console showed before: the
+    // Max box holds the processor's maximum before the minimum is committed
+    // against it.
+    const int minBox = startBox(channel, StartEntry::Min);
+    const int maxBox = startBox(channel, StartEntry::Max);
+    m_view.setEntryText(maxBox, QString::number(maximum));
+    if (!commitEntry(minBox, minimum) || !m_view.CommitVolumeEntry(maxBox))
+        return false;
+    // The Min spin could not pass the console's old Max spin; now that the
+    // new one stands, the minimum is committed again.
+    if (!commitEntry(minBox, minimum))
+        return false;
+    // A commit that left its spin as it was leaves its box red; both are
+    // committed now.
+    m_view.VScroll1Change(minBox);
+    m_view.VScroll1Change(maxBox);
+    return true;
 }
 
 bool BulkTransfer::commitEntry(int box, quint8 value)
@@ -128,12 +128,13 @@ bool BulkTransfer::commitEntry(int box, quint8 value)
 
 void BulkTransfer::UploadAll()
 {
+    m_sender.setFramesTotal(UploadAllFrames);
     if (!m_sender.isConnected()) {
         m_view.showBulkMessage(ParameterView::BulkMessage::UploadNotConnected);
         return;
     }
     m_view.setWindowEnabled(false);
-    m_sender.beginProgress(UploadAllFrames);
+    m_sender.beginProgress();
     // The end frame's answer changes nothing: a failed one has already been
     // reported by the link.
     if (storeBanks() && storeStartSettings() && storeSwitches())

@@ -8,9 +8,10 @@ class ParameterView;
 
 // The two exchanges of the complete parameter set that the Read and Upload
 // buttons start: every mode of the four banks, the mute, lock, exciter and
-// input states and the start-up settings. While one runs the whole window is
-// disabled and the progress bar counts its frames; a failed frame ends it at
-// once, after the link has reported the loss.
+// input states and the start-up settings. Each sets its frame count on the
+// link first, also when it then finds the link down. While one runs the
+// whole window is disabled and the progress bar counts its frames; a failed
+// frame ends it at once, after the link has reported the loss.
 class BulkTransfer
 {
 public:
@@ -34,8 +35,14 @@ private:
     enum class Outcome { Done, LinkFailed, Error };
 
     Outcome readBanks();
+    // Each channel's Min and Max frames, then its pair committed, then its
+    // Mode frame.
     Outcome readStartSettings();
-    bool readByte(quint8 block, quint8 mode, quint8 addr);
+    // Commits a channel's Min and Max replies as a pair: the Min/Max rule
+    // weighs the processor's minimum against the processor's maximum, not
+    // against what the console showed, and both boxes end black. False when
+    // an entry cannot be committed.
+    bool commitPair(int channel, quint8 minimum, quint8 maximum);
     // Puts a Min or Max reply into its box and commits it as an operator's
     // entry would be.
     bool commitEntry(int box, quint8 value);

@@ -164,7 +164,8 @@ void ParameterStore::SyncAfterConnect()
     const ParamBank effect = modes.effectBank();
 
     m_view.setWindowEnabled(false);
-    m_sender.beginProgress(syncFrameCount(effect));
+    m_sender.setFramesTotal(syncFrameCount(effect));
+    m_sender.beginProgress();
     if (sendBank(ParamBank::Music, modes.MusicMode) && sendBank(ParamBank::Mic, modes.MicMode)
         && sendBank(effect, modes.currentRow(effect)) && readVolumes())
         readSwitches();
@@ -175,7 +176,7 @@ void ParameterStore::SyncAfterConnect()
 bool ParameterStore::readVolumes()
 {
     for (int k = 0; k < consoleindex::ChannelCount; ++k) {
-        if (!readByte(protocol::BlockVolume, quint8(k)))
+        if (!readByte(protocol::BlockVolume, 0, quint8(k)))
             return false;
         m_view.setVolumeFader(k, m_sender.replyByte());
         // A Max box without a number cannot bound the level: the
@@ -194,11 +195,11 @@ bool ParameterStore::readVolumes()
 bool ParameterStore::readSwitches()
 {
     for (const SwitchRead &read : SwitchReads) {
-        if (!readByte(read.block, 0))
+        if (!readByte(read.block, 0, 0))
             return false;
         (m_view.*read.show)(m_sender.replyByte() != 0);
     }
-    if (!readByte(protocol::BlockInput, 0))
+    if (!readByte(protocol::BlockInput, 0, 0))
         return false;
     const quint8 input = m_sender.replyByte();
     for (int pad = 0; pad < consoleindex::InputCount; ++pad)
@@ -209,7 +210,7 @@ bool ParameterStore::readSwitches()
     return true;
 }
 
-bool ParameterStore::readByte(quint8 block, quint8 addr)
+bool ParameterStore::readByte(quint8 block, quint8 mode, quint8 addr)
 {
-    return m_sender.SendCommand(true, 1, protocol::CmdRead, block, 0, addr, 0, false);
+    return m_sender.SendCommand(true, 1, protocol::CmdRead, block, mode, addr, 0, false);
 }

@@ -52,6 +52,9 @@ public:
     // Reads mute, lock, exciter and input from the processor and shows them
     // on their pads and switch; false at the first failed frame.
     bool readSwitches();
+    // One read transaction of one data byte, which the link then holds as
+    // its reply; false when it failed.
+    bool readByte(quint8 block, quint8 mode, quint8 addr);
 
 private:
     void changeMode(ParamBank bank, quint8 mode);
@@ -59,7 +62,6 @@ private:
     // false at the first frame that failed.
     bool sendBank(ParamBank bank, int row);
     bool readVolumes();
-    bool readByte(quint8 block, quint8 addr);
 
     ParameterView &m_view;
     CommandSender &m_sender;

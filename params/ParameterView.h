@@ -71,6 +71,9 @@ public:
     virtual std::optional<double> entryNumber(int box) const = 0;
     // The committed value: the Value of the spin VScroll1(box).
     virtual int spinValue(int box) const = 0;
+    // Runs the VScroll1 Change rule for `box` directly: the box shows its
+    // spin's value (a Mode box its mode text) in black.
+    virtual void VScroll1Change(int box) = 0;
 
     // The channel volume faders C_ScrollBar4(channel); setting clamps to 0..80.
     virtual int volumeFader(int channel) const = 0;

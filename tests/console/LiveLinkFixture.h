@@ -77,7 +77,7 @@ protected:
         sampler->start(1);
         window->show();
         if (beforeScan) {
-            window->CommConnect()->stop();
+            link().CommConnect()->stop();
             beforeScan();
             link().enablePortScan();
         }

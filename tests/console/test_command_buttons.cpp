@@ -26,7 +26,7 @@ protected:
     ParameterStore store{view, sender};
     BulkTransfer bulk{store, view, sender};
     ControlEvents events;
-    CommandButtons buttons{&events, bulk, sender};
+    CommandButtons buttons{&events, bulk};
     QStringList calls;
 };
 
@@ -57,7 +57,7 @@ TEST_F(CommandButtonsTest, EachButtonStartsItsOperation)
 
 TEST_F(CommandButtonsTest, ProfileButtonsWithoutHooksDoNothing)
 {
-    CommandButtons bare(nullptr, bulk, sender);
+    CommandButtons bare(nullptr, bulk);
     bare.Click(CommandButtons::Import);
     bare.Click(CommandButtons::Save);
     EXPECT_TRUE(sender.frames.empty());

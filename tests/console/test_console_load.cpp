@@ -443,8 +443,8 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
     bool timersRunAtPump = false;
     QTimer::singleShot(0, window.get(), [&] {
         pumped = true;
-        scanEnabledAtPump = controller->link().isPortScanEnabled() || window->CommConnect()->isActive();
-        timersRunAtPump = window->Timer2()->isActive() && window->Timer3()->isActive();
+        scanEnabledAtPump = controller->link().isPortScanEnabled();
+        timersRunAtPump = controller->link().Timer2()->isActive() && controller->link().Timer3()->isActive();
     });
 
     controller->Load();
@@ -460,8 +460,8 @@ TEST_P(FreshWindow, LoadPlacesSendsNothingClicksNothingAndScansAfterwards)
     for (int i = 0; i <= 8; ++i)
         EXPECT_EQ(window->C_ScrollBar1(i)->pos(), pixels(QPoint(380 + 1100 * i, micTop))) << i;
 
-    EXPECT_TRUE(window->CommConnect()->isActive());
-    EXPECT_EQ(window->CommConnect()->interval(), 100);
+    EXPECT_TRUE(controller->link().CommConnect()->isActive());
+    EXPECT_EQ(controller->link().CommConnect()->interval(), 100);
     EXPECT_FALSE(controller->link().isConnected());
     EXPECT_TRUE(processor.received().isEmpty());
 

@@ -242,22 +242,15 @@ TEST_P(ConsoleWindowTest, SkinnedControlsReadTheirStoredProperties)
     EXPECT_FALSE(window->C_FlagBar1()->Value());
 }
 
-TEST_P(ConsoleWindowTest, TimersWithTheirIntervalsAndStartStates)
+TEST_P(ConsoleWindowTest, KeyTimerWithItsIntervalStoppedAndPrecise)
 {
-    const struct
-    {
-        QTimer *timer;
-        int interval;
-        bool running;
-    } cases[] = {
-        {window->Timer1(), 300, false},    {window->Timer2(), 15, true},         {window->Timer3(), 5000, true},
-        {window->Timer4(), 4000, false},   {window->TimeOuter(), 1000, false}, {window->CommConnect(), 100, false},
-    };
-    for (const auto &c : cases) {
-        ASSERT_NE(c.timer, nullptr);
-        EXPECT_EQ(c.timer->interval(), c.interval) << c.timer->objectName().toStdString();
-        EXPECT_EQ(c.timer->isActive(), c.running) << c.timer->objectName().toStdString();
-    }
+    // The link's timers are the link's own.
+    EXPECT_EQ(window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QTimer *timer = window->Timer1();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 300);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
 }
 
 TEST_P(ConsoleWindowTest, StartsOnMusicPageZeroAndTheKtvBank)

@@ -95,6 +95,29 @@ TEST_F(GlobalPadsTest, KeyPadAnswerDecidesWhetherTheKeyStays)
     }
 }
 
+TEST_F(GlobalPadsTest, AcceptedKeyEndsAFallBackThatAnEarlierKeyStarted)
+{
+    const struct { const char *what; bool linkUp; } starts[] = {
+        {"refused key", true},
+        {"key while the link was down", false},
+    };
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.what);
+        sender.connected = start.linkUp;
+        sender.setMemory(protocol::BlockKey, 0, 0, 0x00);
+        clickPad(window.C_OptionEx1(2));
+        ASSERT_TRUE(window.Timer1()->isActive());
+
+        sender.connected = true;
+        sender.setMemory(protocol::BlockKey, 0, 0, protocol::AckByte);
+        clickPad(window.C_OptionEx1(8));
+        EXPECT_FALSE(window.Timer1()->isActive());
+        // Well past the first key's 300 ms: the processor plays the accepted key.
+        QTest::qWait(500);
+        EXPECT_EQ(litKeys(), std::vector<int>{8});
+    }
+}
+
 TEST_F(GlobalPadsTest, ResetKeyPadsLightsNaturalAtOnceAndLeavesTheTimer)
 {
     sender.connected = false;

@@ -323,25 +323,15 @@ TEST(LayoutTables, StackingOrder)
     }
 }
 
-TEST(LayoutTables, TimersAreTheSameInBothLayouts)
+TEST(LayoutTables, BothLayoutsHaveOnlyTheKeyTimer)
 {
-    const struct
-    {
-        const char *name;
-        int interval;
-        bool running;
-    } cases[] = {
-        {"Timer1", 300, false}, {"Timer2", 15, true},         {"Timer3", 5000, true},
-        {"Timer4", 4000, false}, {"TimeOuter", 1000, false}, {"CommConnect", 100, false},
-    };
+    // The link's timers and their intervals are the link's alone.
     for (const LayoutTable *table : {&big(), &small()}) {
-        ASSERT_EQ(table->timers.size(), 6);
-        for (const auto &c : cases) {
-            const TimerSpec *timer = table->findTimer(c.name);
-            ASSERT_NE(timer, nullptr) << c.name;
-            EXPECT_EQ(timer->intervalMs, c.interval) << c.name;
-            EXPECT_EQ(timer->enabled, c.running) << c.name;
-        }
+        ASSERT_EQ(table->timers.size(), 1);
+        const TimerSpec *timer = table->findTimer(QStringLiteral("Timer1"));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->intervalMs, 300);
+        EXPECT_FALSE(timer->enabled);
     }
 }
 

@@ -113,8 +113,8 @@ TEST_F(LiveLink, MissingHeartbeatEchoEndsTheLinkAndTheNextScanReconnectsWithTheC
 
     // The heartbeat comes every 5000 ms; a shorter period brings the missing
     // echo sooner without changing what follows it.
-    ASSERT_EQ(window->Timer3()->interval(), DeviceLink::HeartbeatInterval);
-    window->Timer3()->setInterval(300);
+    ASSERT_EQ(link().Timer3()->interval(), DeviceLink::HeartbeatInterval);
+    link().Timer3()->setInterval(300);
     for (int n = 1; n <= 3; ++n)
         ports.at(n)->clearRecords();
 

@@ -5,6 +5,7 @@
 #include "controls/Units.h"
 #include "link/CommandSender.h"
 #include "link/Protocol.h"
+#include "tests/support/FakeParameterView.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QLineEdit>
@@ -44,7 +45,7 @@ public:
     }
     quint8 replyByte() const override { return 0; }
     bool isConnected() const override { return connected; }
-    void beginProgress(int) override {}
+    void beginProgress() override {}
     void endProgress() override {}
     void setFramesTotal(int) override {}
 
@@ -125,29 +126,32 @@ struct CommitCase
     int maxSpin;
 };
 
+// Enter in box `box` of channel 0, committed at min and max, with the level
+// fader at 40.
+const CommitCase EnterCases[] = {
+    {"Min 5 beside Max 40", 0, 40, 0, "5", "5", "40", 5, 40},
+    {"Max 50 beside Min 6", 6, 80, 1, "50", "6", "50", 6, 50},
+    {"Min 60 beside Max 40", 0, 40, 0, "60", "40", "40", 40, 40},
+    {"Max 30 beside Min 50", 50, 80, 1, "30", "50", "50", 50, 50},
+    {"Max 95 returns to the spin", 20, 80, 1, "95", "20", "80", 20, 80},
+    {"Max 81 returns to the spin", 20, 70, 1, "81", "20", "70", 20, 70},
+    {"Min 95 lowered to Max 80", 20, 80, 0, "95", "80", "80", 80, 80},
+    {"emptied Max returns to the spin", 20, 80, 1, "", "20", "80", 20, 80},
+    {"pasted text is no number", 20, 80, 0, "x1", "20", "80", 20, 80},
+    {"a negative Min is outside the range", 20, 80, 0, "-3", "20", "80", 20, 80},
+    {"a huge Max fails", 20, 80, 1, "99999999999999999999", "20", "80", 20, 80},
+    {"a huge Min gives way to Max", 20, 70, 0, "99999999999999999999", "70", "70", 70, 70},
+    {"an exponent is no number", 20, 80, 0, "1e1", "20", "80", 20, 80},
+    {"blanks around digits", 20, 80, 0, " 7 ", "7", "80", 7, 80},
+    {"a fraction rounds ties to even", 20, 80, 0, "2.5", "2", "80", 2, 80},
+    {"the same value keeps the text", 20, 80, 1, "80", "20", "80", 20, 80},
+};
+
 } // namespace
 
 TEST_F(VolumeTest, EnterCommitsByTheMinMaxRule)
 {
-    const CommitCase cases[] = {
-        {"Min 5 beside Max 40", 0, 40, 0, "5", "5", "40", 5, 40},
-        {"Max 50 beside Min 6", 6, 80, 1, "50", "6", "50", 6, 50},
-        {"Min 60 beside Max 40", 0, 40, 0, "60", "40", "40", 40, 40},
-        {"Max 30 beside Min 50", 50, 80, 1, "30", "50", "50", 50, 50},
-        {"Max 95 returns to the spin", 20, 80, 1, "95", "20", "80", 20, 80},
-        {"Max 81 returns to the spin", 20, 70, 1, "81", "20", "70", 20, 70},
-        {"Min 95 lowered to Max 80", 20, 80, 0, "95", "80", "80", 80, 80},
-        {"emptied Max returns to the spin", 20, 80, 1, "", "20", "80", 20, 80},
-        {"pasted text is no number", 20, 80, 0, "x1", "20", "80", 20, 80},
-        {"a negative Min is outside the range", 20, 80, 0, "-3", "20", "80", 20, 80},
-        {"a huge Max fails", 20, 80, 1, "99999999999999999999", "20", "80", 20, 80},
-        {"a huge Min gives way to Max", 20, 70, 0, "99999999999999999999", "70", "70", 70, 70},
-        {"an exponent is no number", 20, 80, 0, "1e1", "20", "80", 20, 80},
-        {"blanks around digits", 20, 80, 0, " 7 ", "7", "80", 7, 80},
-        {"a fraction rounds ties to even", 20, 80, 0, "2.5", "2", "80", 2, 80},
-        {"the same value keeps the text", 20, 80, 1, "80", "20", "80", 20, 80},
-    };
-    for (const CommitCase &c : cases) {
+    for (const CommitCase &c : EnterCases) {
         SCOPED_TRACE(c.name);
         committed(0, c.min, c.max);
         typeAndEnter(c.box, c.typed);
@@ -159,6 +163,28 @@ TEST_F(VolumeTest, EnterCommitsByTheMinMaxRule)
         EXPECT_EQ(faders[0]->Value(), std::min(40, c.maxSpin));
     }
     EXPECT_TRUE(link.frames.empty());
+}
+
+// The window that the parameter tests stand in keeps the same rules.
+TEST(FakeParameterViewRules, CommitsAsTheVolumeColumnDoes)
+{
+    for (const CommitCase &c : EnterCases) {
+        SCOPED_TRACE(c.name);
+        FakeParameterView view;
+        view.spins[0] = c.min;
+        view.spins[1] = c.max;
+        view.texts[0] = QString::number(c.min);
+        view.texts[1] = QString::number(c.max);
+        view.setEntryText(c.box, c.typed);
+        // What Enter shows after a commit that failed.
+        if (!view.CommitVolumeEntry(c.box))
+            view.texts[c.box] = QString::number(view.spins[c.box]);
+        EXPECT_EQ(view.texts[0], c.minText);
+        EXPECT_EQ(view.texts[1], c.maxText);
+        EXPECT_EQ(view.spins[0], c.minSpin);
+        EXPECT_EQ(view.spins[1], c.maxSpin);
+        EXPECT_EQ(view.volumes[0], std::min(40, c.maxSpin));
+    }
 }
 
 TEST_F(VolumeTest, CommitReportsFailureAndLeavesTheSpin)

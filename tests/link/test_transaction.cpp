@@ -216,7 +216,8 @@ TEST_F(Transaction, ProgressBarFollowsEveryFifthFrameAndTheLast)
     };
     for (const auto &c : cases) {
         host.clear();
-        link.beginProgress(c.total);
+        link.setFramesTotal(c.total);
+        link.beginProgress();
         for (int frame = 0; frame < c.total; ++frame)
             ASSERT_TRUE(set(BlockExciter, 1));
         link.endProgress();
@@ -229,12 +230,20 @@ TEST_F(Transaction, ProgressBarFollowsEveryFifthFrameAndTheLast)
     host.clear();
     ASSERT_TRUE(set(BlockExciter, 0));
     EXPECT_EQ(link.framesSent(), 35);
-    link.beginProgress(37);
+    link.setFramesTotal(37);
+    link.beginProgress();
     for (int frame = 0; frame < 4; ++frame)
         ASSERT_TRUE(set(BlockExciter, 1));
     EXPECT_TRUE(host.events().isEmpty());
     ASSERT_TRUE(set(BlockExciter, 1));
     EXPECT_EQ(host.events(), QStringList({QStringLiteral("progress:13")}));
+
+    // Counting without a frame count must not divide by zero.
+    host.clear();
+    link.setFramesTotal(0);
+    link.beginProgress();
+    ASSERT_TRUE(set(BlockExciter, 1));
+    EXPECT_EQ(host.events(), QStringList({QStringLiteral("progress:100")}));
 }
 
 TEST_F(Transaction, NestedTransactionEndsBothWaitsWithTheSameResult)

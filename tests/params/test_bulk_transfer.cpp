@@ -136,7 +136,7 @@ TEST_F(Bulk, ReadShowsModesAfterTheBanksAndAppliesEachSwitchAsItArrives)
     const QStringList lines = view.logWithoutFaders();
     const QStringList expectedHead = {"window off", "sub invert off", "mute off", "lock off", "exciter off",
                                       "input 0 off", "input 1 off", "input 2 off", "input 0 on",
-                                      "text 0 = 0", "commit 0"};
+                                      "text 1 = 0", "text 0 = 0", "commit 0"};
     EXPECT_EQ(lines.mid(0, expectedHead.size()), expectedHead);
 }
 
@@ -159,9 +159,12 @@ TEST_F(Bulk, ReadMinimumIsNotHeldDownByTheConsolesOldMaximum)
     const struct { const char *oldMax; int min, max; std::vector<int> result; } cases[] = {
         {"50", 60, 80, {60, 80, 0}},
         {"80", 30, 50, {30, 50, 0}},
-        // The processor's own pair out of order: the minimum gives way.
+        // The processor's own pair out of order: the minimum gives way to
+        // the processor's maximum, whatever the console's was.
         {"50", 70, 65, {65, 65, 0}},
+        {"80", 70, 65, {65, 65, 0}},
         {"80", 200, 80, {80, 80, 0}},
+        {"50", 200, 80, {80, 80, 0}},
     };
     for (const auto &c : cases) {
         view.setEntryText(1, c.oldMax);
@@ -203,6 +206,20 @@ TEST_F(Bulk, FailedReadStopsAtThatFrameAndKeepsWhatItApplied)
     }
 }
 
+TEST_F(Bulk, ReadCutAtAMaxFrameLeavesThatChannelsPairAsItWas)
+{
+    // The pair is committed only once both of its frames have arrived.
+    sender.failAtFrame = BankFrames + 4 + 3 + 2;
+    sender.setMemory(BlockStartMin, 0, 0, 10);
+    sender.setMemory(BlockStartMax, 0, 0, 70);
+    sender.setMemory(BlockStartMin, 0, 1, 50);
+    bulk.ReadAll();
+    EXPECT_EQ(startSettings(0), (std::vector<int>{10, 70, 0}));
+    EXPECT_EQ(startSettings(1), (std::vector<int>{30, 80, 0}));
+    EXPECT_TRUE(view.messages.empty());
+    expectEnded();
+}
+
 TEST_F(Bulk, EntryThatCannotBeTakenEndsTheReadWithTheErrorMessage)
 {
     const struct { quint8 block; quint8 channel; quint8 reply; int frames; } cases[] = {
@@ -216,6 +233,7 @@ TEST_F(Bulk, EntryThatCannotBeTakenEndsTheReadWithTheErrorMessage)
         store.LoadDefaultSettings();
         sender.setMemory(c.block, 0, c.channel, c.reply);
         sender.setMemory(BlockStartMin, 0, 0, 22);
+        sender.setMemory(BlockStartMax, 0, 0, 60);
         bulk.ReadAll();
         EXPECT_EQ(int(sender.frames.size()), c.frames);
         EXPECT_EQ(view.messages, std::vector<BulkMessage>{BulkMessage::ReadError});
@@ -235,11 +253,13 @@ TEST_F(Bulk, BadTagEndsTheReadBeforeThatParametersFrame)
     expectEnded("message 2");
 }
 
-TEST_F(Bulk, NotConnectedWarnsAndTouchesNothing)
+TEST_F(Bulk, NotConnectedWarnsAndTouchesNothingButTheFrameCount)
 {
     sender.connected = false;
     bulk.ReadAll();
+    EXPECT_EQ(sender.framesTotal(), 169) << "each exchange sets its own count, before the link test";
     bulk.UploadAll();
+    EXPECT_EQ(sender.framesTotal(), 170);
     EXPECT_TRUE(sender.frames.empty());
     EXPECT_TRUE(sender.progressTotals.empty());
     EXPECT_EQ(view.messages, (std::vector<BulkMessage>{BulkMessage::ReadNotConnected, BulkMessage::UploadNotConnected}));

@@ -25,10 +25,9 @@ bool FakeCommandSender::SendCommand(bool expectReply, quint8 replyLength, int co
     return true;
 }
 
-void FakeCommandSender::beginProgress(int framesTotal)
+void FakeCommandSender::beginProgress()
 {
-    progressTotals.push_back(framesTotal);
-    m_framesTotal = framesTotal;
+    progressTotals.push_back(m_framesTotal);
     m_framesSent = 0;
     progressActive = true;
 }

@@ -28,7 +28,7 @@ public:
                      quint8 addr, quint8 value, bool settleOnZero) override;
     quint8 replyByte() const override { return m_reply; }
     bool isConnected() const override { return connected; }
-    void beginProgress(int framesTotal) override;
+    void beginProgress() override;
     void endProgress() override { progressActive = false; }
     void setFramesTotal(int framesTotal) override { m_framesTotal = framesTotal; }
     int framesTotal() const { return m_framesTotal; }
@@ -42,6 +42,7 @@ public:
     std::function<void()> onFrame;
 
     std::vector<Frame> frames;
+    // The frame count at the start of each exchange.
     std::vector<int> progressTotals;
     // The values the progress bar took, by the link's every-fifth-and-last rule.
     std::vector<int> barValues;

@@ -1,8 +1,12 @@
 #include "tests/support/FakeParameterView.h"
 
-#include <algorithm>
-#include <cmath>
+#include "console/ConsoleLayouts.h"
+#include "console/StartSettingRules.h"
+#include "controls/Units.h"
 
+#include <algorithm>
+
+using consoleindex::startBox;
 using consoleindex::StartEntry;
 
 namespace {
@@ -23,29 +27,32 @@ QString onOff(bool on)
     return on ? QStringLiteral("on") : QStringLiteral("off");
 }
 
-std::optional<double> numberIn(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 StartEntry entryOf(int box)
 {
     return StartEntry(box % 3);
 }
 
+int pairOf(int box)
+{
+    const int channel = box / 3;
+    return entryOf(box) == StartEntry::Min ? startBox(channel, StartEntry::Max) : startBox(channel, StartEntry::Min);
+}
+
+// The start-up spins' range, as the window lays them out.
+constexpr int LowestStart = 0;
+constexpr int HighestStart = 80;
+
 } // namespace
 
 FakeParameterView::FakeParameterView()
 {
-    // The address Tags of the console layout.
-    tags[ParamBank::Music] = QStringList{"0", "1", "2", "3", "4", "5", "6", "28", "27", "25", "26"};
-    tags[ParamBank::Mic] = QStringList{"0", "1", "2", "3", "4", "5", "6", "8", "7"};
-    tags[ParamBank::Ktv] = QStringList{"82", "80", "98", "99", "10", "85", "83", "81"};
-    tags[ParamBank::Eff] = QStringList{"82", "80", "98", "199", "130", "131", "132", "181", "110", "111"};
-    for (ParamBank bank : parambank::All)
+    // The address Tags of the console's layout.
+    const LayoutTable &layout = layoutTable(LayoutId::MainFrmBig);
+    for (ParamBank bank : parambank::All) {
+        for (int p = 0; p < parambank::paramCount(bank); ++p)
+            tags[bank] << layout.parameterTag(bank, p);
         faders[bank] = std::vector<int>(size_t(parambank::paramCount(bank)), -1);
+    }
     const QString layoutTexts[9] = {"0", "80", "MUS1", "0", "80", "MIC1", "0", "80", "KTV1"};
     for (int box = 0; box < 9; ++box) {
         texts[box] = layoutTexts[box];
@@ -112,23 +119,18 @@ bool FakeParameterView::CommitVolumeEntry(int box)
     const StartEntry entry = entryOf(box);
     if (entry == StartEntry::Mode)
         return true;
-    std::optional<double> value = numberIn(texts[box]);
-    if (!value)
+    const int other = pairOf(box);
+    const startrules::Commit commit =
+        startrules::commit(entry, texts[box], texts[other], spins[other], LowestStart, HighestStart);
+    if (commit.text)
+        texts[box] = *commit.text;
+    if (!commit.spin)
         return false;
-    const int other = entry == StartEntry::Min ? box + 1 : box - 1;
-    const std::optional<double> otherNumber = numberIn(texts[other]);
-    const double otherValue = otherNumber.value_or(spins[other]);
-    if ((entry == StartEntry::Min && *value > otherValue) || (entry == StartEntry::Max && *value < otherValue)) {
-        texts[box] = otherNumber ? texts[other] : QString::number(otherValue);
-        value = otherValue;
+    setSpin(box, *commit.spin);
+    if (entry == StartEntry::Max) {
+        const int channel = box / 3;
+        volumes[channel] = startrules::clampedLevel(entryNumber(box).value_or(spins[box]), volumes[channel]);
     }
-    const int rounded = int(std::nearbyint(*value));
-    if (rounded < 0 || rounded > 80)
-        return false;
-    setSpin(box, rounded);
-    const int channel = box / 3;
-    if (entry == StartEntry::Max && numberIn(texts[box]) && *numberIn(texts[box]) < volumes[channel])
-        volumes[channel] = int(std::nearbyint(*numberIn(texts[box])));
     return true;
 }
 
@@ -139,18 +141,23 @@ bool FakeParameterView::setStartModeSpin(int box, int value)
     if (value < 0 || value > last)
         return false;
     spins[box] = value;
-    static const char *const prefixes[] = {"MUS", "MIC"};
-    if (channel < 2)
-        texts[box] = QString::fromLatin1(prefixes[channel]) + QString::number(value + 1);
-    else
-        texts[box] = value < 4 ? QStringLiteral("KTV%1").arg(value + 1) : QStringLiteral("EFF%1").arg(value - 3);
+    texts[box] = startrules::modeText(channel, value);
     log << QStringLiteral("mode spin %1 = %2").arg(box).arg(value);
     return true;
 }
 
+void FakeParameterView::VScroll1Change(int box)
+{
+    if (entryOf(box) == StartEntry::Mode)
+        texts[box] = startrules::modeText(box / 3, spins[box]);
+    else
+        setSpin(box, spins[box], true);
+    log << QStringLiteral("spin change %1").arg(box);
+}
+
 std::optional<double> FakeParameterView::entryNumber(int box) const
 {
-    return numberIn(texts[box]);
+    return units::parseDecimal(texts[box]);
 }
 
 void FakeParameterView::setVolumeFader(int channel, int value)
@@ -180,15 +187,11 @@ QStringList FakeParameterView::logWithoutFaders() const
     return lines;
 }
 
-void FakeParameterView::setSpin(int box, int value)
+void FakeParameterView::setSpin(int box, int value, bool always)
 {
-    if (spins[box] == value)
+    if (spins[box] == value && !always)
         return;
     // The spin's Change rule: a pair never crosses, the box shows the spin.
-    spins[box] = value;
-    if (entryOf(box) == StartEntry::Min)
-        spins[box] = std::min(spins[box], spins[box + 1]);
-    else
-        spins[box] = std::max(spins[box], spins[box - 1]);
+    spins[box] = startrules::keptInPair(entryOf(box), value, spins[pairOf(box)]);
     texts[box] = QString::number(spins[box]);
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The console window as the parameter code sees it: control states, the
-// address Tags of the layout, a log of every call in order, and the start-up
-// boxes with the Min/Max rule and the level clamp of the volume settings.
+// address Tags of the large layout, a log of every call in order, and the
+// start-up boxes under the volume column's own rules (the Min/Max rule, the
+// pair of spins, the level clamp and the mode texts).
 class FakeParameterView : public ParameterView
 {
 public:
@@ -28,6 +29,7 @@ public:
     bool setStartModeSpin(int box, int value) override;
     std::optional<double> entryNumber(int box) const override;
     int spinValue(int box) const override { return spins[box]; }
+    void VScroll1Change(int box) override;
     int volumeFader(int channel) const override { return volumes[channel]; }
     void setVolumeFader(int channel, int value) override;
     void setWindowEnabled(bool enabled) override;
@@ -59,5 +61,7 @@ public:
     std::vector<BulkMessage> messages;
 
 private:
-    void setSpin(int box, int value);
+    // The spin takes value; its Change rule runs when the value changes, or
+    // also when it does not if `always`.
+    void setSpin(int box, int value, bool always = false);
 };
