@@ -1,6 +1,6 @@
 #include "console/QtProfileDialogs.h"
 
-#include "tests/support/ModalAnswer.h"
+#include "tests/support/ModalAnswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,16 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-// Runs `answer` on the next dialog of type T once it is open.
-template <typename T>
-void answerDialog(const std::function<void(T *)> &answer)
-{
-    ::whenOpen(T::staticMetaObject.className(), [answer](QWidget *widget) { answer(static_cast<T *>(widget)); });
-}
 
 class ProfileDialogsTest : public ::testing::Test
 {
@@ -35,12 +27,13 @@ protected:
     QTemporaryDir dir;
     QWidget owner;
     QtProfileDialogs dialogs{&owner};
+    ModalAnswers answers;
 };
 
 TEST_F(ProfileDialogsTest, OpenAsksWithItsTitleAndFilterAndReturnsAnyName)
 {
     const QString missing = dir.filePath("not-yet.Tamberlock");
-    answerDialog<QFileDialog>([&](QFileDialog *dialog) {
+    answers.whenOpen<QFileDialog>([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "View profile");
         EXPECT_EQ(dialog->windowHandle()->title(), "View profile");
         EXPECT_EQ(dialog->nameFilters(), QStringList{"Sound Profile (*.Tamberlock)"});
@@ -48,17 +41,16 @@ TEST_F(ProfileDialogsTest, OpenAsksWithItsTitleAndFilterAndReturnsAnyName)
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog->parentWidget(), &owner);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
-        dialog->selectFile(missing);
-        QMetaObject::invokeMethod(dialog, "accept");
+        ModalAnswers::typeAndAccept(dialog, missing);
     });
     EXPECT_EQ(dialogs.OpenProfileDialog(), missing);
 }
 
 TEST_F(ProfileDialogsTest, CancelReturnsTheEmptyText)
 {
-    answerDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    answers.whenOpen<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.OpenProfileDialog(), QString());
-    answerDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    answers.whenOpen<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.SaveProfileDialog(), QString());
 }
 
@@ -68,21 +60,38 @@ TEST_F(ProfileDialogsTest, SaveAsksBeforeReturningAnExistingFile)
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    bool asked = false;
-    answerDialog<QFileDialog>([&](QFileDialog *dialog) {
+    QString asked;
+    answers.whenOpen<QFileDialog>([](QFileDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Save profile");
         EXPECT_EQ(dialog->windowHandle()->title(), "Save profile");
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
-        answerDialog<QMessageBox>([&](QMessageBox *box) {
-            asked = true;
-            box->button(QMessageBox::Yes)->click();
-        });
-        dialog->selectFile(existing);
-        QMetaObject::invokeMethod(dialog, "accept");
     });
+    answers.chooseFile(existing);
+    // No keeps the dialog open; Yes returns the name.
+    answers.whenOpen<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    answers.chooseFile(existing);
+    answers.press(QMessageBox::Yes);
     EXPECT_EQ(dialogs.SaveProfileDialog(), existing);
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(asked.startsWith("old.Tamberlock already exists.")) << asked.toStdString();
+    EXPECT_EQ(answers.pending(), 0);
+}
+
+// The name box takes the focus as soon as the dialog is active; the path is
+// typed into it all the same, however late the answer comes.
+TEST_F(ProfileDialogsTest, AnAnswerAfterTheDialogTookTheFocusStillChoosesTheFile)
+{
+    const QString path = dir.filePath("late.Tamberlock");
+    answers.whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 2000));
+        ModalAnswers::typeAndAccept(dialog, path);
+    });
+    EXPECT_EQ(dialogs.SaveProfileDialog(), path);
 }
 
 TEST_F(ProfileDialogsTest, TheListShowsFoldersAndProfilesOfAnyLetterCase)

@@ -3,7 +3,7 @@
 #include "console/QtMessageBoxes.h"
 #include "console/QtProfileDialogs.h"
 #include "link/CommIndicator.h"
-#include "tests/support/ModalAnswer.h"
+#include "tests/support/ModalAnswers.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -96,6 +96,7 @@ TEST_F(WindowTitles, DialogsAndMessageBoxesShowTheirCaptionAlone)
     owner.show();
     QtProfileDialogs dialogs(&owner);
     QtMessageBoxes boxes(&owner);
+    ModalAnswers answers;
     const auto dismissDialog = [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); };
     const auto dismissBox = [](QWidget *widget) {
         auto *box = static_cast<QMessageBox *>(widget);
@@ -120,7 +121,7 @@ TEST_F(WindowTitles, DialogsAndMessageBoxesShowTheirCaptionAlone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         bool seen = false;
-        whenOpen(c.className, [&](QWidget *window) {
+        answers.whenOpen(c.className, [&](QWidget *window) {
             seen = true;
             expectShownAs(window, c.caption);
             c.dismiss(window);
