@@ -75,7 +75,9 @@ void C_Button::readProperties(const PropertyBag &bag)
 {
     m_buttonIndex = toByteValue(bag.read(QStringLiteral("ButtonIndex"), 0).toInt());
     m_label.text = bag.read(QStringLiteral("Caption"), QStringLiteral("按钮")).toString();
+    // Centred in the creation's point size; the stored set's look only then.
     centreCaption();
+    selectLook();
 }
 
 void C_Button::writeProperties(PropertyBag &bag) const
@@ -111,8 +113,8 @@ void C_Button::showButton()
 }
 
 // The picture and the caption's size, colour and top for the set and state
-// of the moment. Every paint selects them again, so a set read with the
-// stored properties shows from the first paint on.
+// of the moment, kept until the next change of either: a repaint during a
+// Click handler still shows the pressed picture.
 void C_Button::selectLook()
 {
     m_label.font.setPointSizeF(m_buttonIndex == 0 ? LargeCaptionPoints : SmallCaptionPoints);
@@ -121,12 +123,6 @@ void C_Button::selectLook()
         m_label.colour = units::winColour(StateLooks[m_state].colour);
         m_label.posTwips.setY(StateLooks[m_state].topTwips);
     }
-}
-
-void C_Button::paintEvent(QPaintEvent *event)
-{
-    selectLook();
-    PictureControl::paintEvent(event);
 }
 
 void C_Button::mousePressEvent(QMouseEvent *)

@@ -42,7 +42,6 @@ protected:
     QSize ruleSize() const override;
     void resized() override { centreCaption(); }
     const CaptionLabel *caption() const override { return &m_label; }
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -65,6 +65,8 @@ TEST_F(ButtonTest, ClickHandlerRunsWhileThePressedPictureShows)
 {
     bool pressedLookDuringClick = false;
     QObject::connect(&button, &C_Button::Click, [&] {
+        // A repaint while the handler runs, as a long exchange's window gets.
+        button.grab();
         pressedLookDuringClick = button.shownPicture() == artwork::buttonFace(0, C_Button::Pressed)
                                  && button.captionLabel().colour == PaleBlue;
     });
