@@ -40,15 +40,28 @@ BulkTransfer::BulkTransfer(ParameterStore &store, ParameterView &view, CommandSe
 {
 }
 
-void BulkTransfer::ReadAll()
+bool BulkTransfer::beginExchange(int frames, ParameterView::BulkMessage notConnected)
 {
-    m_sender.setFramesTotal(ReadAllFrames);
+    m_sender.setFramesTotal(frames);
     if (!m_sender.isConnected()) {
-        m_view.showBulkMessage(ParameterView::BulkMessage::ReadNotConnected);
-        return;
+        m_view.showBulkMessage(notConnected);
+        return false;
     }
     m_view.setWindowEnabled(false);
     m_sender.beginProgress();
+    return true;
+}
+
+void BulkTransfer::endExchange()
+{
+    m_view.setWindowEnabled(true);
+    m_sender.endProgress();
+}
+
+void BulkTransfer::ReadAll()
+{
+    if (!beginExchange(ReadAllFrames, ParameterView::BulkMessage::ReadNotConnected))
+        return;
 
     Outcome outcome = readBanks();
     // Also after a read cut short in the banks: the faders must show what
@@ -57,8 +70,7 @@ void BulkTransfer::ReadAll()
     if (outcome == Outcome::Done)
         outcome = m_store.readSwitches() ? readStartSettings() : Outcome::LinkFailed;
 
-    m_view.setWindowEnabled(true);
-    m_sender.endProgress();
+    endExchange();
     if (outcome == Outcome::Error)
         m_view.showBulkMessage(ParameterView::BulkMessage::ReadError);
 }
@@ -128,19 +140,13 @@ bool BulkTransfer::commitEntry(int box, quint8 value)
 
 void BulkTransfer::UploadAll()
 {
-    m_sender.setFramesTotal(UploadAllFrames);
-    if (!m_sender.isConnected()) {
-        m_view.showBulkMessage(ParameterView::BulkMessage::UploadNotConnected);
+    if (!beginExchange(UploadAllFrames, ParameterView::BulkMessage::UploadNotConnected))
         return;
-    }
-    m_view.setWindowEnabled(false);
-    m_sender.beginProgress();
     // The end frame's answer changes nothing: a failed one has already been
     // reported by the link.
     if (storeBanks() && storeStartSettings() && storeSwitches())
         m_sender.SendCommand(false, 0, protocol::CmdUploadEnd, NoBlock, NoMode, NoAddr, NoValue, false);
-    m_view.setWindowEnabled(true);
-    m_sender.endProgress();
+    endExchange();
 }
 
 bool BulkTransfer::storeBanks()

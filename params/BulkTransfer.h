@@ -1,10 +1,11 @@
 #pragma once
 
+#include "params/ParameterView.h"
+
 #include <QtGlobal>
 
 class CommandSender;
 class ParameterStore;
-class ParameterView;
 
 // The two exchanges of the complete parameter set that the Read and Upload
 // buttons start: every mode of the four banks, the mute, lock, exciter and
@@ -33,6 +34,12 @@ public:
 
 private:
     enum class Outcome { Done, LinkFailed, Error };
+
+    // Sets the exchange's frame count; then, while the link is up, disables
+    // the window and starts the progress count. False, with the warning
+    // shown, when the link is down.
+    bool beginExchange(int frames, ParameterView::BulkMessage notConnected);
+    void endExchange();
 
     Outcome readBanks();
     // Each channel's Min and Max frames, then its pair committed, then its
