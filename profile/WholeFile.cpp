@@ -167,8 +167,10 @@ bool WholeFile::replace(const QString &path, const QByteArray &bytes, Calls &cal
         target = real;
         std::free(real);
         // Without this a read-only file would be replaced as soon as its
-        // folder may be written.
-        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        // folder may be written. A file that carries no write permission at
+        // all stays read-only for root too, who passes every access check.
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+            || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
             return false;
     } else if (errno != ENOENT) {
         return false;

@@ -148,16 +148,26 @@ TEST_F(IniOperTest, AWriteThatFailsBeepsAndChangesNothing)
     EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
 }
 
+// Root included: a file without any write permission is read-only for
+// every user, whatever the access checks would let root do.
 TEST_F(IniOperTest, AReadOnlyFileBeepsForEveryKeyAndStays)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
-    put("[Main]\nA=1\n");
-    QFile::setPermissions(ini.ProfilePath, QFile::ReadOwner);
-    ini.WriteIni("A", 2, "");
-    ini.WriteIni("B", 2, "");
-    EXPECT_EQ(beeps, 2);
-    EXPECT_EQ(contents(), QByteArray("[Main]\nA=1\n"));
+    const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    for (const QFile::Permissions mode : {QFile::ReadOwner | QFile::ReadUser,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther}) {
+        SCOPED_TRACE(testing::Message() << "mode " << std::oct << int(mode));
+        beeps = 0;
+        QFile::remove(ini.ProfilePath);
+        put("[Main]\nA=1\n");
+        ASSERT_TRUE(QFile::setPermissions(ini.ProfilePath, mode));
+        ini.WriteIni("A", 2, "");
+        ini.WriteIni("B", 2, "");
+        EXPECT_EQ(beeps, 2);
+        EXPECT_EQ(contents(), QByteArray("[Main]\nA=1\n"));
+        // The user flags tell what this user may do, not the file's mode.
+        EXPECT_EQ(QFile::permissions(ini.ProfilePath) & ~user, mode & ~user);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.Tamberlock"});
+    }
 }
 
 TEST_F(IniOperTest, AnOversizedFileReadsAsMissingAndIsNeverRewritten)

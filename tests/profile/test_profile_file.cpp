@@ -439,6 +439,23 @@ TEST_F(ProfileTest, ASaveThatCannotWriteLeavesTheOldFileAndBeepsForEveryKey)
     EXPECT_EQ(entries("f"), QStringList{"p.Tamberlock"});
 }
 
+// A profile made read-only with chmod a-w stays as it is, root's save included.
+TEST_F(ProfileTest, ASaveOntoAReadOnlyProfileBeepsForEveryKeyAndLeavesIt)
+{
+    const QByteArray old = "[Main]\r\nType=RM-640\r\nMusic0.0=5\r\n";
+    setDistinctState();
+    put("p.Tamberlock", old);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("p.Tamberlock")).constData(), 0444), 0);
+    dialogs.saveAnswer = path("p.Tamberlock");
+    profile.SaveProfile();
+    EXPECT_EQ(beeps, KeyCount);
+    EXPECT_EQ(contents("p.Tamberlock"), old);
+    EXPECT_EQ(entries(""), QStringList{"p.Tamberlock"});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("p.Tamberlock")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
 TEST_F(ProfileTest, ASaveOntoAFullDiskLeavesTheOldFileAndBeepsForEveryKey)
 {
     const QByteArray old = "[Main]\r\nType=RM-640\r\nVOL2.2=2\r\n";
