@@ -92,6 +92,7 @@ bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, 
     m_replyLength = replyLength;
     m_txFrame = {protocol::FrameHeader, static_cast<quint8>(command), static_cast<quint8>(block),
                  mode, addr, value};
+    const quint64 sentOnLink = m_linkEpoch;
     WriteFrame();
     logBytes(m_texts.sendPrefix, m_txFrame.data(), protocol::FrameLength);
     m_waiting = true;
@@ -100,19 +101,30 @@ bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, 
         QCoreApplication::processEvents();
         pause(SettlePause);
     }
-    if (WaitForReply())
+    const bool answered = WaitForReply();
+    if (m_connecting)
+        return answered;
+    // When the link this frame went out on was lost while it waited, that
+    // loss has been reported once already, and what a newer link answered
+    // meanwhile is not this frame's answer.
+    const bool sameLink = m_linkEpoch == sentOnLink;
+    if (answered && sameLink)
         return true;
-    if (m_connecting || m_shutDown)
+    if (m_shutDown || !sameLink || m_reportingLoss)
         return false;
 
     // The link is taken as lost; the box shows while it still looks up.
+    // No heartbeat goes out on it meanwhile, and a pending one is dropped:
+    // its time-out would declare the same loss again while the box is open,
+    // or end the next link.
+    m_reportingLoss = true;
+    ++m_linkEpoch;
+    m_timer4->stop();
     m_host.setStatusText(m_texts.notConnected);
     m_host.showLinkWarning(m_texts.transactionTimeout);
     m_connected = false;
-    // A heartbeat still pending belongs to the lost link; left running it
-    // would end the next one.
-    m_timer4->stop();
     RS232Port::ClosePort();
+    m_reportingLoss = false;
     return false;
 }
 
@@ -254,6 +266,7 @@ bool DeviceLink::ConnectDevice()
                                               protocol::IdentifyByte, false);
             if (answered && m_rxBuffer[0] == protocol::IdentifyByte) {
                 m_connected = true;
+                ++m_linkEpoch;
                 m_host.setStatusText(m_texts.successfulConnection);
                 m_connecting = false;
                 m_host.syncAfterConnect();
@@ -293,7 +306,7 @@ void DeviceLink::SendHeartbeat()
 
 void DeviceLink::onHeartbeatTick()
 {
-    if (!m_connected)
+    if (!m_connected || m_reportingLoss)
         return;
     SendHeartbeat();
     enable(*m_timer4);
@@ -301,6 +314,7 @@ void DeviceLink::onHeartbeatTick()
 
 void DeviceLink::onEchoTimeout()
 {
+    ++m_linkEpoch;
     m_timer4->stop();
     m_host.setStatusText(m_texts.notConnected);
     m_connected = false;

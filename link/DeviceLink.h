@@ -112,6 +112,12 @@ private:
     bool m_connected = false;
     bool m_connecting = false;
     bool m_shutDown = false;
+    // Moves on whenever a link comes up or is declared lost, so that a wait
+    // can tell whether the link its frame went out on is still the one.
+    quint64 m_linkEpoch = 0;
+    // A failed transaction's warning is open: its link is lost, though not
+    // yet closed.
+    bool m_reportingLoss = false;
 
     // The transaction slot.
     Frame m_txFrame {};

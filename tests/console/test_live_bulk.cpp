@@ -1,11 +1,15 @@
 #include "controls/C_Button.h"
 #include "link/Protocol.h"
+#include "link/RS232Port.h"
 #include "params/ParameterStore.h"
 #include "tests/console/LiveLinkFixture.h"
 #include "tests/support/LayoutParam.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using namespace protocol;
 
@@ -145,6 +149,189 @@ TEST_F(LiveBulk, ReplyTheConsoleCannotTakeEndsTheReadWithTheErrorMessage)
     EXPECT_EQ(boxes.shown.at(0).text, QStringLiteral("An error occurred while reading data from target."));
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(link().isConnected());
+}
+
+const QString Successful = QStringLiteral("Successful connection");
+const QString NotConnected = QStringLiteral("Not connected");
+
+// The operator leaves the warnings open until `holdFor` after the first one
+// showed, then answers them, the innermost first. The window's timers go on
+// meanwhile, as under a modal box.
+class SlowOperator
+{
+public:
+    SlowOperator(ScriptedMessageBoxes &boxes, int holdFor)
+        : m_boxes(boxes)
+    {
+        m_boxes.whileOpen = [this, holdFor](const ScriptedMessageBoxes::Box &) {
+            if (!m_sinceFirst.isValid()) {
+                m_sinceFirst.start();
+                if (onFirstShown)
+                    onFirstShown();
+            }
+            m_most = std::max(m_most, ++m_open);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_sinceFirst.elapsed() >= holdFor; }, holdFor + 1000));
+            if (--m_open == 0 && onAnswered)
+                onAnswered();
+        };
+    }
+    ~SlowOperator() { m_boxes.whileOpen = nullptr; }
+    SlowOperator(const SlowOperator &) = delete;
+    SlowOperator &operator=(const SlowOperator &) = delete;
+
+    // The most boxes that were open at once.
+    int most() const { return m_most; }
+
+    std::function<void()> onFirstShown;
+    // Runs as the operator answers the last box still open.
+    std::function<void()> onAnswered;
+
+private:
+    ScriptedMessageBoxes &m_boxes;
+    QElapsedTimer m_sinceFirst;
+    int m_open = 0;
+    int m_most = 0;
+};
+
+// Goes silent, as a processor switched off, once `frames` frames have come in.
+class CutAfter
+{
+public:
+    CutAfter(FakeProcessor &processor, int frames)
+    {
+        QObject::connect(&m_watch, &QTimer::timeout, [this, &processor, frames] {
+            if (!m_cut && processor.frameCount() >= frames) {
+                m_cut = true;
+                processor.setSilent(true);
+            }
+        });
+        m_watch.start(1);
+    }
+    bool cut() const { return m_cut; }
+
+private:
+    QTimer m_watch;
+    bool m_cut = false;
+};
+
+struct LossCase
+{
+    const char *name;
+    int button;
+    // The processor stops echoing the heartbeat first, so that the heartbeat
+    // time-out finds the loss while the frame still waits.
+    bool heartbeatFirst;
+    int holdFor;
+    const char *warning;
+};
+
+void PrintTo(const LossCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LiveBulkLoss : public LiveLinkFixture, public ::testing::WithParamInterface<LossCase>
+{
+};
+
+TEST_P(LiveBulkLoss, ALinkLostMidwayGivesOneWarningHoweverLongItStaysOpen)
+{
+    const LossCase &c = GetParam();
+    fourth->setSilent(true);
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    processor->clearRecords();
+
+    // The next heartbeat comes 5000 ms after the press, while the warning of
+    // the frame cut at about 750 ms is open; or every 200 ms without echo,
+    // so that its time-out comes first.
+    if (c.heartbeatFirst) {
+        processor->setEchoHeartbeat(false);
+        link().Timer3()->setInterval(200);
+    }
+    link().Timer3()->start();
+    const CutAfter cut(*processor, 50);
+    const SlowOperator person(boxes, c.holdFor);
+    pressButton(*window, c.button);
+
+    ASSERT_TRUE(cut.cut());
+    QStringList texts;
+    for (const auto &box : boxes.shown)
+        texts << box.text;
+    ASSERT_EQ(boxes.shown.size(), 1) << texts.join(" | ").toStdString();
+    EXPECT_EQ(person.most(), 1);
+    EXPECT_EQ(boxes.shown.at(0).kind, Kind::Warning);
+    EXPECT_EQ(boxes.shown.at(0).text, QString::fromUtf8(c.warning));
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(status(), NotConnected);
+    EXPECT_FALSE(link().isConnected());
+    EXPECT_FALSE(RS232Port::isOpen());
+    EXPECT_LT(processor->frameCount(), c.button == ReadButton ? 169 : 170) << "the exchange stopped";
+}
+
+constexpr const char *FrameLost = "Target communication and connection timeout, disconnected";
+constexpr const char *EchoLost = "Target communication and connection timeout, disconnected.";
+
+INSTANTIATE_TEST_SUITE_P(Cut, LiveBulkLoss,
+                         ::testing::Values(LossCase {"ReadWarningLeftOpen", ReadButton, false, 10000, FrameLost},
+                                           LossCase {"UploadWarningLeftOpen", UploadButton, false, 10000, FrameLost},
+                                           LossCase {"ReadEchoFirst", ReadButton, true, 10000, EchoLost},
+                                           LossCase {"UploadEchoFirst", UploadButton, true, 10000, EchoLost},
+                                           LossCase {"ReadQuickOperator", ReadButton, false, 0, FrameLost}),
+                         [](const ::testing::TestParamInfo<LossCase> &info) { return std::string(info.param.name); });
+
+// The processor is back before the operator answers the warning: the link
+// that failed ends at OK, and the one found after it stays up.
+TEST_F(LiveBulk, AProcessorBackWhileTheWarningIsOpenIsConnectedOnceAfterOkAndStays)
+{
+    fourth->setSilent(true);
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    processor->clearRecords();
+    link().Timer3()->start();
+
+    // Every moment the label claims a link that is not there.
+    QStringList falseClaims;
+    bool answered = false;
+    QTimer labelWatch;
+    labelWatch.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&labelWatch, &QTimer::timeout, [&] {
+        if (status() == Successful && !(RS232Port::isOpen() && link().isConnected()))
+            falseClaims << (answered ? QStringLiteral("after OK") : QStringLiteral("before OK"));
+    });
+    labelWatch.start(1);
+
+    const CutAfter cut(*processor, 50);
+    SlowOperator person(boxes, 10000);
+    person.onFirstShown = [&] { QTimer::singleShot(6000, [&] { processor->setSilent(false); }); };
+    person.onAnswered = [&] {
+        answered = true;
+        for (int n = 1; n <= 4; ++n)
+            ports.at(n)->clearRecords();
+    };
+    pressButton(*window, ReadButton);
+    ASSERT_TRUE(cut.cut());
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(person.most(), 1);
+    EXPECT_TRUE(window->isEnabled());
+
+    ASSERT_TRUE(waitForLink(DeviceLink::ScanInterval + 8000));
+    const int heartbeats = processor->heartbeatCount();
+    bool dropped = false;
+    QTimer linkWatch;
+    QObject::connect(&linkWatch, &QTimer::timeout, [&] { dropped = dropped || !link().isConnected(); });
+    linkWatch.start(1);
+    QTest::qWait(10000);
+
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(status(), Successful);
+    EXPECT_GT(processor->heartbeatCount(), heartbeats) << "heartbeats go out and are echoed";
+    EXPECT_EQ(hexFrames(*processor).count(IdentifyFrame), 1) << "one connection after OK";
+    EXPECT_EQ(fourth->frameCount(), 0);
+    falseClaims.removeDuplicates();
+    EXPECT_TRUE(falseClaims.isEmpty()) << falseClaims.join(", ").toStdString();
+    EXPECT_EQ(boxes.shown.size(), 1);
 }
 
 // The real window of each layout with every serial port absent: the link

@@ -158,6 +158,40 @@ TEST_F(PortScan, FailedTransactionAlsoEndsThePendingHeartbeat)
     EXPECT_EQ(host.eventsOf(QStringLiteral("warning")).size(), 1);
 }
 
+// The heartbeat finds the loss while a frame waits, and the processor is found
+// again before the operator answers that warning: the frame failed with its
+// link, without a second warning, whatever the new link answered meanwhile.
+TEST_F(PortScan, AFrameWhoseLinkWasLostWhileItWaitedFailsWithoutASecondWarning)
+{
+    FakeProcessor &fake = ports.addProcessor(1);
+    ASSERT_TRUE(link.ConnectDevice());
+    host.clear();
+    fake.setEchoHeartbeat(false);
+    link.SendHeartbeat();
+    link.Timer4()->start();
+    QTest::qWait(300);
+
+    bool foundAgain = false;
+    host.onEvent = [&](const QString &event) {
+        if (!event.startsWith(QLatin1String("warning:")))
+            return;
+        fake.setSilent(false);
+        link.enablePortScan();
+        foundAgain = QTest::qWaitFor([&] { return link.isConnected(); }, DeviceLink::ScanInterval + 2000);
+    };
+    fake.setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(link.SendCommand(true, 1, CmdRead, BlockExciter, 0, 0, 0, false));
+    EXPECT_TRUE(foundAgain);
+    EXPECT_LT(clock.elapsed(), DeviceLink::EchoTimeout + DeviceLink::ScanInterval);
+    EXPECT_EQ(host.eventsOf(QStringLiteral("warning")),
+              QStringList({QStringLiteral("Target communication and connection timeout, disconnected.")}));
+    EXPECT_TRUE(link.isConnected());
+    EXPECT_TRUE(RS232Port::isOpen());
+    EXPECT_EQ(host.status(), QStringLiteral("Successful connection"));
+}
+
 TEST_F(PortScan, CompactLayoutTexts)
 {
     link.setTexts(LinkTexts::compact());

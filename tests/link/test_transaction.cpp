@@ -265,7 +265,9 @@ TEST_F(Transaction, NestedTransactionEndsBothWaitsWithTheSameResult)
         // The inner frame's own late answer comes between transactions.
         QTest::qWait(400);
         if (!answered) {
-            EXPECT_EQ(host.eventsOf(QStringLiteral("warning")).size(), 2);
+            // One loss, one warning: the inner wait reported it, and the
+            // outer one finds its link already gone.
+            EXPECT_EQ(host.events(), QStringList({QStringLiteral("status:Not connected"), LostWarning}));
             EXPECT_FALSE(link.isConnected());
         }
     }
