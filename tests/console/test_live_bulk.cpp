@@ -303,7 +303,7 @@ TEST_F(LiveBulk, AProcessorBackWhileTheWarningIsOpenIsConnectedOnceAfterOkAndSta
 
     const CutAfter cut(*processor, 50);
     SlowOperator person(boxes, 10000);
-    person.onFirstShown = [&] { QTimer::singleShot(6000, [&] { processor->setSilent(false); }); };
+    person.onFirstShown = [&] { QTimer::singleShot(6000, window.get(), [&] { processor->setSilent(false); }); };
     person.onAnswered = [&] {
         answered = true;
         for (int n = 1; n <= 4; ++n)
