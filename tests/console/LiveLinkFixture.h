@@ -142,6 +142,9 @@ protected:
                 "CD 01 08 00 00 00", "CD 01 0A 00 00 00", "CD 01 0C 00 00 00"};
     }
     static inline const QString IdentifyFrame = QStringLiteral("CD E2 00 00 00 7A");
+    // The status label's captions in the large layout.
+    static inline const QString Successful = QStringLiteral("Successful connection");
+    static inline const QString NotConnected = QStringLiteral("Not connected");
 
     static qint64 millisecondsBetween(Clock::time_point from, Clock::time_point to)
     {

@@ -151,9 +151,6 @@ TEST_F(LiveBulk, ReplyTheConsoleCannotTakeEndsTheReadWithTheErrorMessage)
     EXPECT_TRUE(link().isConnected());
 }
 
-const QString Successful = QStringLiteral("Successful connection");
-const QString NotConnected = QStringLiteral("Not connected");
-
 // The operator leaves the warnings open until `holdFor` after the first one
 // showed, then answers them, the innermost first. The window's timers go on
 // meanwhile, as under a modal box.

@@ -12,9 +12,6 @@ namespace {
 
 using LiveLink = LiveLinkFixture;
 
-const QString Successful = QStringLiteral("Successful connection");
-const QString NotConnected = QStringLiteral("Not connected");
-
 TEST_F(LiveLink, ScanSpendsTheIdentificationWaitOnEachSilentPortAndConnectsOnTheThird)
 {
     startConsole();
