@@ -9,6 +9,7 @@
 #include "console/QtProfileDialogs.h"
 #include "console/Twips.h"
 #include "console/VolumeSettings.h"
+#include "console/WindowEnabling.h"
 #include "console/WindowShell.h"
 #include "controls/C_Button.h"
 #include "controls/C_ComboBox.h"
@@ -264,7 +265,7 @@ void ConsoleController::setVolumeFader(int channel, int value)
 
 void ConsoleController::setWindowEnabled(bool enabled)
 {
-    m_window.setEnabled(enabled);
+    windowenabling::setEnabled(m_window, enabled);
 }
 
 // ParameterView: bulk transfers.

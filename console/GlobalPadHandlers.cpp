@@ -4,6 +4,7 @@
 #include "console/ConsoleWindow.h"
 #include "console/ControlEvents.h"
 #include "console/MessageBoxes.h"
+#include "console/WindowEnabling.h"
 #include "controls/C_FlagBar.h"
 #include "controls/C_OptionEx.h"
 #include "link/CommandSender.h"
@@ -137,8 +138,8 @@ void GlobalPadHandlers::switchPadClick(int index)
         return;
 
     // Nothing else may start a transaction during the unmute's pause and wait.
-    m_window.setEnabled(false);
+    windowenabling::setEnabled(m_window, false);
     m_link.SendCommand(false, 0, protocol::CmdSet, protocol::BlockMute, GlobalMode, GlobalAddr,
                        pad->Value() ? 1 : 0, true);
-    m_window.setEnabled(true);
+    windowenabling::setEnabled(m_window, true);
 }

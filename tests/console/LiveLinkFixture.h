@@ -2,6 +2,8 @@
 
 #include "console/ConsoleController.h"
 #include "console/ConsoleWindow.h"
+#include "console/QtMessageBoxes.h"
+#include "controls/C_Button.h"
 #include "controls/C_ComboBox.h"
 #include "controls/C_FlagBar.h"
 #include "controls/C_OptionEx.h"
@@ -27,6 +29,14 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+// A click on one of the command buttons Read, Upload, Import and Save.
+inline void pressButton(ConsoleWindow &window, int index)
+{
+    C_Button *button = window.C_Button1(index);
+    ASSERT_NE(button, nullptr);
+    synthetic::click(button, QPointF(button->width() / 2.0, button->height() / 2.0));
+}
 
 // The real console window, offscreen, as Main starts it, with the serial
 // ports pointing at pseudo-terminals: COM1 and COM2 open but never answer,
@@ -62,7 +72,9 @@ protected:
     void startConsole(const std::function<void()> &beforeScan = nullptr)
     {
         started = Clock::now();
-        window.reset(ConsoleController::createWindow(LayoutId::MainFrmBig, boxes));
+        MessageBoxes &shown = realBoxes ? static_cast<MessageBoxes &>(qtBoxes) : boxes;
+        window.reset(ConsoleController::createWindow(LayoutId::MainFrmBig, shown));
+        qtBoxes.setOwner(window.get());
         controller = window->findChild<ConsoleController *>();
         ASSERT_NE(controller, nullptr);
         link().setSleepFunction([this](int milliseconds) { recordPause(milliseconds); });
@@ -89,6 +101,19 @@ protected:
         return QTest::qWaitFor(
             [this] { return link().isConnected() && !link().isProgressActive() && window->isEnabled(); },
             timeout);
+    }
+
+    // Watches the link for a while: true when it never dropped and more
+    // heartbeats reached the processor meanwhile, each echoed in time.
+    bool staysUpWithHeartbeats(int milliseconds)
+    {
+        const int heartbeats = processor->heartbeatCount();
+        bool dropped = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] { dropped = dropped || !link().isConnected(); });
+        watch.start(1);
+        QTest::qWait(milliseconds);
+        return !dropped && processor->heartbeatCount() > heartbeats;
     }
 
     DeviceLink &link() { return controller->link(); }
@@ -202,6 +227,10 @@ protected:
     FakeProcessor *processor = nullptr;
     FakeProcessor *fourth = nullptr;
     ScriptedMessageBoxes boxes;
+    // Qt's own boxes over the window, as the program shows them, in place of
+    // the scripted ones; set before startConsole.
+    bool realBoxes = false;
+    QtMessageBoxes qtBoxes;
     std::unique_ptr<ConsoleWindow> window;
     ConsoleController *controller = nullptr;
     Clock::time_point started;

@@ -11,10 +11,15 @@
 #include "tests/support/FakePortTable.h"
 #include "tests/support/LayoutParam.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/OnceWhen.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SyntheticInput.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -66,19 +71,9 @@ protected:
         synthetic::click(pressed, QPointF(pressed->width() / 2.0, pressed->height() / 2.0));
     }
 
-    // Runs `action` once, from whatever event loop is running when
-    // `condition` first holds, as an operator's click at that moment runs.
     void once(const std::function<bool()> &condition, const std::function<void()> &action)
     {
-        auto *watch = new QTimer(window.get());
-        QObject::connect(watch, &QTimer::timeout, window.get(), [watch, condition, action] {
-            if (!condition())
-                return;
-            watch->stop();
-            watch->deleteLater();
-            action();
-        });
-        watch->start(1);
+        onceWhen(window.get(), condition, action);
     }
 
     // The port scan waits for an identification answer.
@@ -154,9 +149,9 @@ TEST_P(ConsoleProfile, SaveAndImportButtonsWhileThePortScanWaits)
 }
 
 // Save's dialog is open when the scan finds the processor: the
-// synchronisation runs inside the dialog's loop, the dialog taking no input
-// meanwhile, and the save writes what the console shows after it. Import,
-// while connected, sends nothing.
+// synchronisation runs inside the dialog's loop, and the save, which comes
+// when that loop ends, writes what the console shows after it. Import, while
+// connected, sends nothing.
 TEST_P(ConsoleProfile, SaveAndImportButtonsWhileTheProcessorConnects)
 {
     FakeProcessor &processor = ports.addProcessor(1);
@@ -183,6 +178,59 @@ TEST_P(ConsoleProfile, SaveAndImportButtonsWhileTheProcessorConnects)
     EXPECT_TRUE(link().isConnected());
     EXPECT_EQ(answers.pending(), 0);
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// Save's and Import's dialogs are open when a slow processor is found: while
+// the synchronisation holds the window, the dialog takes typing into its
+// name box and closes on Escape at once; nothing is saved or imported, and
+// the synchronisation runs to its end.
+TEST_P(ConsoleProfile, SaveAndImportDialogsTakeInputWhileTheProcessorConnects)
+{
+    FakeProcessor &processor = ports.addProcessor(1);
+    processor.setReplyDelay(100);
+    // What the synchronisation reads back is what the console shows already.
+    processor.setMemory(protocol::BlockInput, 0, 0, quint8(Changed.input));
+    for (const int button : {CommandButtons::Save, CommandButtons::Import}) {
+        SCOPED_TRACE(button == CommandButtons::Save ? "Save" : "Import");
+        window.reset();
+        processor.clearRecords();
+        start();
+        set(Changed);
+        struct
+        {
+            bool given = false;
+            bool enabled = false;
+            QString typed;
+            bool goneAtOnce = false;
+            bool windowHeld = false;
+        } seen;
+        once([this] { return link().isProgressActive() && !window->isEnabled() && link().framesSent() >= 3; },
+             [&] {
+                 auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                 if (!dialog)
+                     return;
+                 seen.given = true;
+                 seen.enabled = dialog->isEnabled();
+                 synthetic::typeThroughWindow(dialog, QStringLiteral("desk"));
+                 if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                     seen.typed = name->text();
+                 synthetic::keyThroughWindow(dialog, Qt::Key_Escape);
+                 seen.goneAtOnce = !dialog->isVisible();
+                 seen.windowHeld = !window->isEnabled();
+             });
+        press(button);
+
+        ASSERT_TRUE(seen.given);
+        EXPECT_TRUE(seen.enabled);
+        EXPECT_EQ(seen.typed, QStringLiteral("desk"));
+        EXPECT_TRUE(seen.goneAtOnce);
+        EXPECT_TRUE(seen.windowHeld) << "the synchronisation goes on";
+        EXPECT_TRUE(link().isConnected());
+        EXPECT_EQ(processor.frameCount(), 1 + 35);
+        EXPECT_EQ(shown(), text(Changed));
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing saved";
+        EXPECT_TRUE(boxes.shown.isEmpty());
+    }
 }
 
 TEST_P(ConsoleProfile, ImportMessagesComeInTheLayoutsLanguage)

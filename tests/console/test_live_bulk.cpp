@@ -21,13 +21,6 @@ using Kind = ScriptedMessageBoxes::Kind;
 constexpr int ReadButton = 0;
 constexpr int UploadButton = 1;
 
-void pressButton(ConsoleWindow &window, int index)
-{
-    C_Button *button = window.C_Button1(index);
-    ASSERT_NE(button, nullptr);
-    synthetic::click(button, QPointF(button->width() / 2.0, button->height() / 2.0));
-}
-
 TEST_F(LiveBulk, ReadShowsTheProcessorsMemoryOnTheConsole)
 {
     startConsole();
@@ -314,16 +307,8 @@ TEST_F(LiveBulk, AProcessorBackWhileTheWarningIsOpenIsConnectedOnceAfterOkAndSta
     EXPECT_TRUE(window->isEnabled());
 
     ASSERT_TRUE(waitForLink(DeviceLink::ScanInterval + 8000));
-    const int heartbeats = processor->heartbeatCount();
-    bool dropped = false;
-    QTimer linkWatch;
-    QObject::connect(&linkWatch, &QTimer::timeout, [&] { dropped = dropped || !link().isConnected(); });
-    linkWatch.start(1);
-    QTest::qWait(10000);
-
-    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(staysUpWithHeartbeats(10000)) << "the link stays up, heartbeats going out and echoed";
     EXPECT_EQ(status(), Successful);
-    EXPECT_GT(processor->heartbeatCount(), heartbeats) << "heartbeats go out and are echoed";
     EXPECT_EQ(hexFrames(*processor).count(IdentifyFrame), 1) << "one connection after OK";
     EXPECT_EQ(fourth->frameCount(), 0);
     falseClaims.removeDuplicates();

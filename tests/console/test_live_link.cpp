@@ -1,8 +1,13 @@
+#include "console/CommandButtons.h"
 #include "link/Protocol.h"
 #include "link/RS232Port.h"
 #include "params/ParameterStore.h"
 #include "tests/console/LiveLinkFixture.h"
+#include "tests/support/BoxesOnScreen.h"
+#include "tests/support/ModalGuard.h"
+#include "tests/support/OnceWhen.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 
@@ -193,6 +198,149 @@ TEST_F(LiveLink, ProcessorGoneDuringAModeChangeShowsOneWarningAndEnablesTheWindo
     EXPECT_EQ(hexFrames(*fourth).value(0), IdentifyFrame);
     EXPECT_EQ(status(), Successful);
     EXPECT_EQ(boxes.shown.size(), 1);
+}
+
+enum class Answer { Return, ClickOk };
+
+void PrintTo(Answer answer, std::ostream *os)
+{
+    *os << (answer == Answer::Return ? "Return" : "ClickOk");
+}
+
+// The console as the program runs it: Qt's own message boxes over the real
+// window, answered through the window system as a person answers them.
+class LiveBoxes : public LiveLinkFixture
+{
+protected:
+    LiveBoxes()
+    {
+        realBoxes = true;
+        // The label never claims a link that is not there.
+        labelWatch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&labelWatch, &QTimer::timeout, [this] {
+            if (window && status() == Successful && !(RS232Port::isOpen() && link().isConnected()))
+                ++falseClaims;
+        });
+        labelWatch.start(1);
+    }
+
+    // The synchronisation after connecting holds the window.
+    bool synchronising() { return link().isProgressActive() && !window->isEnabled(); }
+
+    // The operator answers the box on top. Afterwards: whether it left the
+    // screen at once, and what the console showed then.
+    struct Answered
+    {
+        bool given = false;
+        bool enabledBefore = false;
+        bool goneAtOnce = false;
+        bool windowHeld = false;
+        int framesBefore = 0;
+        QString status;
+        bool linkUp = false;
+    };
+    Answered answer(Answer how)
+    {
+        Answered seen;
+        QMessageBox *box = BoxesOnScreen::top();
+        if (!box)
+            return seen;
+        seen.given = true;
+        seen.enabledBefore = box->isEnabled();
+        seen.framesBefore = link().framesSent();
+        if (how == Answer::Return)
+            synthetic::keyThroughWindow(box, Qt::Key_Return);
+        else
+            synthetic::clickThroughWindow(box->button(QMessageBox::Ok));
+        seen.goneAtOnce = BoxesOnScreen::visible().isEmpty();
+        seen.windowHeld = !window->isEnabled();
+        seen.status = status();
+        seen.linkUp = link().isConnected() && RS232Port::isOpen();
+        return seen;
+    }
+
+    // The processor stops echoing the heartbeat; with one every 200 ms its
+    // time-out comes soon.
+    void dropEchoes()
+    {
+        link().Timer3()->setInterval(200);
+        processor->setEchoHeartbeat(false);
+    }
+
+    BoxesOnScreen screen;
+    // Boxes may stay open as long as a test needs them to.
+    ModalGuard::Patience patience {60000};
+    QTimer labelWatch;
+    int falseClaims = 0;
+
+    static inline const QString EchoLost =
+        QStringLiteral("Target communication and connection timeout, disconnected.");
+    static inline const QString FrameLost =
+        QStringLiteral("Target communication and connection timeout, disconnected");
+};
+
+class LiveBoxAnswers : public LiveBoxes, public ::testing::WithParamInterface<Answer>
+{
+};
+
+// Read's box is open when the processor is found: the synchronisation holds
+// the window under it, and the box takes the operator's answer at once.
+TEST_P(LiveBoxAnswers, ABoxOpenWhileTheSynchronisationHoldsTheWindowTakesTheAnswer)
+{
+    processor->setReplyDelay(150);
+    startConsole();
+    Answered seen;
+    onceWhen(window.get(), [this] { return synchronising() && link().framesSent() >= 3; },
+             [&] { seen = answer(GetParam()); });
+    pressButton(*window, CommandButtons::Read);
+
+    ASSERT_TRUE(seen.given);
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_TRUE(seen.goneAtOnce);
+    EXPECT_TRUE(seen.windowHeld) << "the synchronisation goes on";
+    EXPECT_LT(seen.framesBefore, 35);
+    ASSERT_TRUE(waitForLink());
+    EXPECT_EQ(hexFrames(*processor).size(), 1 + 35);
+    EXPECT_EQ(screen.opened().join(" | ").toStdString(), "Is not connected to the target");
+    EXPECT_EQ(screen.most(), 1);
+    EXPECT_EQ(screen.greySamples(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operator, LiveBoxAnswers, ::testing::Values(Answer::Return, Answer::ClickOk),
+                         [](const ::testing::TestParamInfo<Answer> &info) {
+                             return ::testing::PrintToString(info.param);
+                         });
+
+// The heartbeat's warning is open when a processor that answers slowly is
+// found again: the warning takes Return while the synchronisation holds the
+// window, and the synchronisation runs to its end.
+TEST_F(LiveBoxes, TheHeartbeatWarningTakesReturnWhileASlowProcessorIsSynchronisedUnderIt)
+{
+    fourth->setSilent(true);
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    screen.onOpened = [this](QMessageBox *) {
+        processor->clearRecords();
+        processor->setEchoHeartbeat(true);
+        processor->setReplyDelay(250);
+    };
+    Answered seen;
+    onceWhen(window.get(), [this] { return BoxesOnScreen::top() && synchronising() && link().framesSent() >= 3; },
+             [&] { seen = answer(Answer::Return); });
+    dropEchoes();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.given && !link().isProgressActive() && window->isEnabled(); },
+                                DeviceLink::EchoTimeout + DeviceLink::ScanInterval + 20000));
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_TRUE(seen.goneAtOnce);
+    EXPECT_TRUE(seen.windowHeld);
+    EXPECT_LT(seen.framesBefore, 35);
+    EXPECT_EQ(hexFrames(*processor).size(), 1 + 35) << "the synchronisation ran to its end";
+    EXPECT_TRUE(link().isConnected());
+    EXPECT_EQ(status(), Successful);
+    EXPECT_EQ(screen.opened().join(" | ").toStdString(), EchoLost.toStdString());
+    EXPECT_EQ(screen.greySamples(), 0);
+    EXPECT_EQ(falseClaims, 0);
 }
 
 } // namespace

@@ -7,6 +7,19 @@
 
 #include <algorithm>
 
+int ModalGuard::s_patience = 0;
+
+ModalGuard::Patience::Patience(int deadlineMilliseconds)
+    : m_previous(s_patience)
+{
+    s_patience = std::max(s_patience, deadlineMilliseconds);
+}
+
+ModalGuard::Patience::~Patience()
+{
+    s_patience = m_previous;
+}
+
 ModalGuard::ModalGuard(int deadlineMilliseconds)
     : m_deadline(deadlineMilliseconds)
 {
@@ -28,7 +41,7 @@ void ModalGuard::check()
         if (known == m_open.end()) {
             m_open.push_back({window, {}});
             m_open.back().since.start();
-        } else if (known->since.elapsed() > m_deadline) {
+        } else if (known->since.elapsed() > std::max(m_deadline, s_patience)) {
             const qint64 openFor = known->since.elapsed();
             m_open.erase(known);
             close(window, openFor);

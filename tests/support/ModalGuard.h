@@ -23,6 +23,20 @@ public:
     // Modal windows closed so far because nobody answered them.
     int closedCount() const { return m_closed; }
 
+    // For a test that leaves a box open on purpose: while it lives, every
+    // guard waits at least this long before it steps in.
+    class Patience
+    {
+    public:
+        explicit Patience(int deadlineMilliseconds);
+        ~Patience();
+        Patience(const Patience &) = delete;
+        Patience &operator=(const Patience &) = delete;
+
+    private:
+        int m_previous;
+    };
+
 private:
     struct Open
     {
@@ -32,6 +46,8 @@ private:
 
     void check();
     void close(QWidget *window, qint64 openFor);
+
+    static int s_patience;
 
     int m_deadline;
     int m_closed = 0;

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace synthetic {
@@ -56,6 +58,24 @@ void leave(QWidget *widget)
 {
     QEvent event(QEvent::Leave);
     deliver(widget, event);
+}
+
+void keyThroughWindow(QWidget *widget, Qt::Key key)
+{
+    QTest::keyClick(widget->window()->windowHandle(), key);
+}
+
+void typeThroughWindow(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(widget->window()->windowHandle(), character.toLatin1());
+}
+
+void clickThroughWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
 }
 
 } // namespace synthetic
