@@ -160,9 +160,9 @@ void ConsoleController::setStatusText(const QString &text)
     m_window.Label4()->setText(text);
 }
 
-void ConsoleController::showLinkWarning(const QString &text)
+void ConsoleController::showLinkWarning(const QString &text, const std::function<void()> &answered)
 {
-    m_boxes.warning(text);
+    m_boxes.warning(text, answered);
 }
 
 void ConsoleController::resetKeyPads()

@@ -55,7 +55,7 @@ public:
 
     // LinkHost.
     void setStatusText(const QString &text) override;
-    void showLinkWarning(const QString &text) override;
+    void showLinkWarning(const QString &text, const std::function<void()> &answered) override;
     void resetKeyPads() override;
     void setProgressValue(int value) override;
     void syncAfterConnect() override;

@@ -7,10 +7,14 @@
 namespace {
 
 int execBox(QWidget *owner, QMessageBox::Icon icon, const QString &text,
-            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+            const MessageBoxes::Answered &answered = nullptr)
 {
     QMessageBox box(icon, programTitle(), text, buttons, owner);
     box.setDefaultButton(defaultButton);
+    // The box is hidden by the time it finishes.
+    if (answered)
+        QObject::connect(&box, &QDialog::finished, answered);
     return box.exec();
 }
 
@@ -26,9 +30,9 @@ void QtMessageBoxes::setOwner(QWidget *owner)
     m_owner = owner;
 }
 
-void QtMessageBoxes::warning(const QString &text)
+void QtMessageBoxes::warning(const QString &text, const Answered &answered)
 {
-    execBox(m_owner, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+    execBox(m_owner, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok, answered);
 }
 
 void QtMessageBoxes::error(const QString &text)

@@ -16,7 +16,7 @@ public:
     // window exists).
     void setOwner(QWidget *owner);
 
-    void warning(const QString &text) override;
+    void warning(const QString &text, const Answered &answered = nullptr) override;
     void error(const QString &text) override;
     bool question(const QString &text) override;
 

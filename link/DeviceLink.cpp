@@ -121,7 +121,7 @@ bool DeviceLink::SendCommand(bool expectReply, quint8 replyLength, int command, 
     ++m_linkEpoch;
     m_timer4->stop();
     m_host.setStatusText(m_texts.notConnected);
-    m_host.showLinkWarning(m_texts.transactionTimeout);
+    warnOfLoss(m_texts.transactionTimeout);
     m_connected = false;
     RS232Port::ClosePort();
     m_reportingLoss = false;
@@ -319,7 +319,21 @@ void DeviceLink::onEchoTimeout()
     m_host.setStatusText(m_texts.notConnected);
     m_connected = false;
     RS232Port::ClosePort();
-    m_host.showLinkWarning(m_texts.heartbeatTimeout);
+    warnOfLoss(m_texts.heartbeatTimeout);
+}
+
+void DeviceLink::warnOfLoss(const QString &text)
+{
+    // The scan goes on under an open warning, so a link that comes and goes
+    // while nobody answers would stack one box on another, each about a link
+    // that no longer exists.
+    if (m_warningOnScreen)
+        return;
+    m_warningOnScreen = true;
+    m_host.showLinkWarning(text, [this] { m_warningOnScreen = false; });
+    // Every box opened after this one was opened inside its call, so none is
+    // left on screen now, answered or not.
+    m_warningOnScreen = false;
 }
 
 bool DeviceLink::isConnecting() const { return m_connecting; }

@@ -103,6 +103,9 @@ private:
     void onHeartbeatTick();
     void onEchoTimeout();
     void takeByte(quint8 byte);
+    // Tells the operator the link was lost, unless a warning that says so is
+    // on screen already.
+    void warnOfLoss(const QString &text);
     void logBytes(const QString &prefix, const quint8 *bytes, int count);
 
     LinkHost &m_host;
@@ -118,6 +121,8 @@ private:
     // A failed transaction's warning is open: its link is lost, though not
     // yet closed.
     bool m_reportingLoss = false;
+    // A link warning is on screen: the operator has not answered it yet.
+    bool m_warningOnScreen = false;
 
     // The transaction slot.
     Frame m_txFrame {};

@@ -343,4 +343,100 @@ TEST_F(LiveBoxes, TheHeartbeatWarningTakesReturnWhileASlowProcessorIsSynchronise
     EXPECT_EQ(falseClaims, 0);
 }
 
+// The processor is lost and found three times while nobody answers: one
+// warning stays on screen, each loss still ends its link, and one answer
+// leaves a link that stays up.
+TEST_F(LiveBoxes, AProcessorThatComesAndGoesWhileNobodyAnswersKeepsOneWarningOnScreen)
+{
+    fourth->setSilent(true);
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    link().Timer4()->setInterval(1000);
+
+    // Each link found under the warning loses its echo once synchronised.
+    int losses = 0;
+    bool wasUp = true;
+    QTimer flapping;
+    QObject::connect(&flapping, &QTimer::timeout, [&] {
+        const bool up = link().isConnected();
+        if (wasUp && !up) {
+            ++losses;
+            EXPECT_FALSE(RS232Port::isOpen());
+            EXPECT_EQ(status(), NotConnected);
+            processor->setEchoHeartbeat(true);
+        } else if (up && !link().isProgressActive() && losses > 0 && losses < 3) {
+            processor->setEchoHeartbeat(false);
+        }
+        wasUp = up;
+    });
+    flapping.start(1);
+    // The operator comes back once the third link found is up.
+    Answered seen;
+    onceWhen(window.get(), [&] { return losses == 3 && link().isConnected() && !link().isProgressActive(); },
+             [&] {
+                 flapping.stop();
+                 seen = answer(Answer::Return);
+             });
+    dropEchoes();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.given; }, 40000));
+    EXPECT_EQ(screen.opened().join(" | ").toStdString(), EchoLost.toStdString());
+    EXPECT_EQ(screen.most(), 1);
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_TRUE(seen.goneAtOnce) << "one answer clears the screen";
+    EXPECT_EQ(seen.status, Successful);
+    EXPECT_TRUE(seen.linkUp);
+
+    link().Timer3()->setInterval(DeviceLink::HeartbeatInterval);
+    link().Timer4()->setInterval(DeviceLink::EchoTimeout);
+    EXPECT_TRUE(staysUpWithHeartbeats(10000)) << "the link stays up, heartbeats going out and echoed";
+    EXPECT_EQ(status(), Successful);
+    EXPECT_EQ(screen.opened().size(), 1);
+    EXPECT_EQ(screen.greySamples(), 0);
+    EXPECT_EQ(falseClaims, 0);
+}
+
+// The operator answers the heartbeat's warning during the synchronisation
+// that runs under it; that synchronisation's link is lost as well, and the
+// loss warns again.
+TEST_F(LiveBoxes, ALossAfterTheWarningWasAnsweredWarnsAgainDuringTheSameSynchronisation)
+{
+    fourth->setSilent(true);
+    startConsole();
+    ASSERT_TRUE(waitForLink());
+    screen.onOpened = [this](QMessageBox *box) {
+        if (box->text() != EchoLost)
+            return;
+        // No heartbeat from here on: the next loss is the frame's.
+        link().Timer3()->stop();
+        processor->clearRecords();
+        processor->setEchoHeartbeat(true);
+        processor->setReplyDelay(100);
+    };
+    Answered first;
+    Answered second;
+    onceWhen(window.get(), [this] { return BoxesOnScreen::top() && synchronising() && link().framesSent() >= 3; },
+             [&] {
+                 first = answer(Answer::Return);
+                 processor->setSilent(true);
+                 onceWhen(window.get(), [this] { return BoxesOnScreen::top() && screen.opened().size() == 2; },
+                          [&] { second = answer(Answer::Return); });
+             });
+    dropEchoes();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.given && window->isEnabled(); },
+                                DeviceLink::EchoTimeout + DeviceLink::ScanInterval + DeviceLink::ReplyTimeout + 10000));
+    EXPECT_TRUE(first.enabledBefore);
+    EXPECT_TRUE(first.goneAtOnce);
+    EXPECT_TRUE(second.enabledBefore);
+    EXPECT_TRUE(second.goneAtOnce);
+    EXPECT_EQ(second.status, NotConnected);
+    EXPECT_EQ(screen.opened().join(" | ").toStdString(), (EchoLost + " | " + FrameLost).toStdString());
+    EXPECT_EQ(screen.most(), 1);
+    EXPECT_LT(hexFrames(*processor).size(), 1 + 35) << "the synchronisation stopped at the lost frame";
+    EXPECT_FALSE(link().isConnected());
+    EXPECT_FALSE(RS232Port::isOpen());
+    EXPECT_EQ(status(), NotConnected);
+    EXPECT_EQ(falseClaims, 0);
+}
+
 } // namespace

@@ -192,6 +192,57 @@ TEST_F(PortScan, AFrameWhoseLinkWasLostWhileItWaitedFailsWithoutASecondWarning)
     EXPECT_EQ(host.status(), QStringLiteral("Successful connection"));
 }
 
+// The scan goes on under the heartbeat's warning. Every loss while that box
+// is on screen ends its link without another box; once the operator has
+// answered it, though its call has not returned, the next loss warns again.
+TEST_F(PortScan, ALossWhileTheWarningIsOnScreenEndsItsLinkWithoutAnotherBox)
+{
+    FakeProcessor &fake = ports.addProcessor(1);
+    ASSERT_TRUE(link.ConnectDevice());
+    link.Timer3()->setInterval(100);
+    link.Timer4()->setInterval(500);
+    host.clear();
+    const auto findAgain = [&] {
+        fake.setEchoHeartbeat(true);
+        link.enablePortScan();
+        return QTest::qWaitFor([&] { return link.isConnected(); }, DeviceLink::ScanInterval + 2000);
+    };
+    const auto loseEcho = [&] {
+        fake.setEchoHeartbeat(false);
+        return QTest::qWaitFor([&] { return !link.isConnected(); }, 3000);
+    };
+
+    QStringList underTheBox;
+    int warnings = 0;
+    host.onEvent = [&](const QString &event) {
+        if (!event.startsWith(QLatin1String("warning:")) || ++warnings > 1)
+            return;
+        ASSERT_TRUE(findAgain());
+        ASSERT_TRUE(loseEcho());
+        ASSERT_TRUE(findAgain());
+        // A frame without answer, with no heartbeat to find the loss first.
+        link.Timer3()->stop();
+        link.Timer4()->stop();
+        fake.setSilent(true);
+        EXPECT_FALSE(link.SendCommand(false, 0, CmdSet, BlockExciter, 0, 0, 1, false));
+        EXPECT_FALSE(link.isConnected());
+        EXPECT_FALSE(RS232Port::isOpen());
+        underTheBox = host.events();
+
+        host.answerWarning();
+        fake.setSilent(false);
+        link.Timer3()->start();
+        ASSERT_TRUE(findAgain());
+        ASSERT_TRUE(loseEcho());
+    };
+    ASSERT_TRUE(loseEcho());
+
+    const QString warning = QStringLiteral("warning:Target communication and connection timeout, disconnected.");
+    EXPECT_EQ(underTheBox, QStringList({NotConnected, warning, Connected, Sync, NotConnected, Connected, Sync,
+                                        NotConnected}));
+    EXPECT_EQ(host.events().mid(underTheBox.size()), QStringList({Connected, Sync, NotConnected, warning}));
+}
+
 TEST_F(PortScan, CompactLayoutTexts)
 {
     link.setTexts(LinkTexts::compact());

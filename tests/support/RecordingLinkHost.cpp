@@ -6,9 +6,22 @@ void RecordingLinkHost::setStatusText(const QString &text)
     record(QStringLiteral("status:") + text);
 }
 
-void RecordingLinkHost::showLinkWarning(const QString &text)
+void RecordingLinkHost::showLinkWarning(const QString &text, const std::function<void()> &answered)
 {
+    const qsizetype depth = m_open.size();
+    m_open.append(answered);
     record(QStringLiteral("warning:") + text);
+    while (m_open.size() > depth)
+        answerWarning();
+}
+
+void RecordingLinkHost::answerWarning()
+{
+    if (m_open.isEmpty())
+        return;
+    const std::function<void()> answered = m_open.takeLast();
+    if (answered)
+        answered();
 }
 
 void RecordingLinkHost::resetKeyPads()

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-void ScriptedMessageBoxes::warning(const QString &text)
+void ScriptedMessageBoxes::warning(const QString &text, const Answered &answered)
 {
     record(Kind::Warning, text);
+    if (answered)
+        answered();
 }
 
 void ScriptedMessageBoxes::error(const QString &text)

@@ -19,7 +19,8 @@ public:
         QString text;
     };
 
-    void warning(const QString &text) override;
+    // The box is answered as soon as whileOpen returns.
+    void warning(const QString &text, const Answered &answered = nullptr) override;
     void error(const QString &text) override;
     // Takes the next scripted answer; a question nobody scripted fails the
     // test and answers No.
