@@ -13,6 +13,7 @@
 #include "controls/FaderGeometry.h"
 #include "controls/Units.h"
 #include "link/DeviceLink.h"
+#include "link/RS232Port.h"
 #include "tests/support/FakePortTable.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SyntheticInput.h"
@@ -114,6 +115,19 @@ protected:
         watch.start(1);
         QTest::qWait(milliseconds);
         return !dropped && processor->heartbeatCount() > heartbeats;
+    }
+
+    // From now on, every millisecond in which the status label claims a link
+    // that is not there lands in falseClaims, noted with `claimPhase`.
+    void watchLabelClaims()
+    {
+        labelWatch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&labelWatch, &QTimer::timeout, [this] {
+            if (window && status() == Successful && !(RS232Port::isOpen() && link().isConnected())
+                && !falseClaims.contains(claimPhase))
+                falseClaims << claimPhase;
+        });
+        labelWatch.start(1);
     }
 
     DeviceLink &link() { return controller->link(); }
@@ -234,6 +248,9 @@ protected:
     std::unique_ptr<ConsoleWindow> window;
     ConsoleController *controller = nullptr;
     Clock::time_point started;
+    QTimer labelWatch;
+    QString claimPhase;
+    QStringList falseClaims;
     QList<Pause> pauses;
     // Every value the progress bar took, in order.
     QList<int> progress;

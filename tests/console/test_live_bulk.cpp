@@ -280,22 +280,16 @@ TEST_F(LiveBulk, AProcessorBackWhileTheWarningIsOpenIsConnectedOnceAfterOkAndSta
     processor->clearRecords();
     link().Timer3()->start();
 
-    // Every moment the label claims a link that is not there.
-    QStringList falseClaims;
     bool answered = false;
-    QTimer labelWatch;
-    labelWatch.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&labelWatch, &QTimer::timeout, [&] {
-        if (status() == Successful && !(RS232Port::isOpen() && link().isConnected()))
-            falseClaims << (answered ? QStringLiteral("after OK") : QStringLiteral("before OK"));
-    });
-    labelWatch.start(1);
+    claimPhase = QStringLiteral("before OK");
+    watchLabelClaims();
 
     const CutAfter cut(*processor, 50);
     SlowOperator person(boxes, 10000);
     person.onFirstShown = [&] { QTimer::singleShot(6000, window.get(), [&] { processor->setSilent(false); }); };
     person.onAnswered = [&] {
         answered = true;
+        claimPhase = QStringLiteral("after OK");
         for (int n = 1; n <= 4; ++n)
             ports.at(n)->clearRecords();
     };
@@ -311,7 +305,6 @@ TEST_F(LiveBulk, AProcessorBackWhileTheWarningIsOpenIsConnectedOnceAfterOkAndSta
     EXPECT_EQ(status(), Successful);
     EXPECT_EQ(hexFrames(*processor).count(IdentifyFrame), 1) << "one connection after OK";
     EXPECT_EQ(fourth->frameCount(), 0);
-    falseClaims.removeDuplicates();
     EXPECT_TRUE(falseClaims.isEmpty()) << falseClaims.join(", ").toStdString();
     EXPECT_EQ(boxes.shown.size(), 1);
 }

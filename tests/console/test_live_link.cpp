@@ -215,13 +215,7 @@ protected:
     LiveBoxes()
     {
         realBoxes = true;
-        // The label never claims a link that is not there.
-        labelWatch.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&labelWatch, &QTimer::timeout, [this] {
-            if (window && status() == Successful && !(RS232Port::isOpen() && link().isConnected()))
-                ++falseClaims;
-        });
-        labelWatch.start(1);
+        watchLabelClaims();
     }
 
     // The synchronisation after connecting holds the window.
@@ -270,8 +264,6 @@ protected:
     BoxesOnScreen screen;
     // Boxes may stay open as long as a test needs them to.
     ModalGuard::Patience patience {60000};
-    QTimer labelWatch;
-    int falseClaims = 0;
 
     static inline const QString EchoLost =
         QStringLiteral("Target communication and connection timeout, disconnected.");
@@ -340,7 +332,7 @@ TEST_F(LiveBoxes, TheHeartbeatWarningTakesReturnWhileASlowProcessorIsSynchronise
     EXPECT_EQ(status(), Successful);
     EXPECT_EQ(screen.opened().join(" | ").toStdString(), EchoLost.toStdString());
     EXPECT_EQ(screen.greySamples(), 0);
-    EXPECT_EQ(falseClaims, 0);
+    EXPECT_TRUE(falseClaims.isEmpty()) << "the label claimed a link that was not there";
 }
 
 // The processor is lost and found three times while nobody answers: one
@@ -392,7 +384,7 @@ TEST_F(LiveBoxes, AProcessorThatComesAndGoesWhileNobodyAnswersKeepsOneWarningOnS
     EXPECT_EQ(status(), Successful);
     EXPECT_EQ(screen.opened().size(), 1);
     EXPECT_EQ(screen.greySamples(), 0);
-    EXPECT_EQ(falseClaims, 0);
+    EXPECT_TRUE(falseClaims.isEmpty()) << "the label claimed a link that was not there";
 }
 
 // The operator answers the heartbeat's warning during the synchronisation
@@ -436,7 +428,7 @@ TEST_F(LiveBoxes, ALossAfterTheWarningWasAnsweredWarnsAgainDuringTheSameSynchron
     EXPECT_FALSE(link().isConnected());
     EXPECT_FALSE(RS232Port::isOpen());
     EXPECT_EQ(status(), NotConnected);
-    EXPECT_EQ(falseClaims, 0);
+    EXPECT_TRUE(falseClaims.isEmpty()) << "the label claimed a link that was not there";
 }
 
 } // namespace
